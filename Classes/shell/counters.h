@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Amounts and countdowns as the map, the machine and the bonus screens show them.
+
+// 1234567 gives "1,234,567".
+std::string amountText(int64_t amount);
+
+// For prizes: a product of 32-bit amounts can be larger than the int that carries it to the machine.
+int clampToInt(int64_t amount);
+
+// How much of a pending amount a label takes in one frame: 1 below 100, then 20, 200, 2,000 and so on. Never more than
+// is pending, and 0 when nothing is.
+int countUpStep(int pending);
+// Takes this frame's step off the player's pending credits and returns it.
+int takePendingCreditsStep();
+// Saves the credits at once and leaves them for the label to count up.
+void grantCredits(int amount);
+
+// Seconds left of a countdown, from 0 to period, however long ago it started and wherever the clock was set.
+int secondsLeft(int64_t startMillis, int64_t nowMillis, int periodSeconds);
+
+struct Countdown {
+    std::string start;  // To be saved: the old start, or now when the countdown was not running.
+    int secondsLeft = 0;
+};
+// A saved start of 0 or below means "not running": the countdown starts now.
+Countdown resumeCountdown(const std::string& savedStart, int periodSeconds);
+
+inline constexpr int kSpecialOfferSeconds = 900;
+// Starts the special offer when there was none yet and the credits are below the tier's limit. Gives the seconds left
+// of the running offer, or nothing when there is none or it has run out.
+std::optional<int> checkSpecialOffer(int64_t shownCredits);
+// After it was bought: a new one may start.
+void endSpecialOffer();
