@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The same seed gives the same numbers on every platform. Render thread only; works without an engine.
+void seedRandom(uint32_t seed);
+int randomInt(int low, int high);          // Both ends included.
+float randomFloat();                       // In [0, 1).
+float randomFloat(float low, float high);  // In [low, high).
+
+}  // namespace engine
