@@ -1,0 +1,79 @@
+#include "machine/rules/machineTables.h"
+
+#include <fmt/format.h>
+
+namespace rules {
+namespace {
+
+using Fault = std::optional<std::string>;
+
+constexpr int kFewestRows = 3;
+constexpr int kDrawTableCount = 3;
+
+Fault shapeFault(const MachineShape& shape) {
+    if (shape.reels != kShortestRun && shape.reels != kMaxReels) return fmt::format("{} reels", shape.reels);
+    if (shape.rows < kFewestRows || shape.rows > kMaxRows) return fmt::format("{} rows", shape.rows);
+    if (shape.plainTypes < 1) return "no plain symbols";
+    return std::nullopt;
+}
+
+bool fits(const PayLine& line, int run, const MachineShape& shape) {
+    for (int reel = 0; reel < shape.reels; ++reel) {
+        const int row = line[reel];
+        if (row < -shape.rows || row > shape.rows || row == 0 || (reel < run && row < 0)) return false;
+    }
+    return true;
+}
+
+Fault linesFault(const MachineTables& tables) {
+    const MachineShape& shape = tables.shape;
+    const size_t played = tables.linesFor(shape.reels).size();
+    if (played == 0) return "no pay lines";
+    for (int run = kShortestRun; run <= shape.reels; ++run) {
+        const std::vector<PayLine>& lines = tables.linesFor(run);
+        if (lines.size() < played) return fmt::format("too few lines for runs of {}", run);
+        for (size_t index = 0; index < played; ++index) {
+            if (!fits(lines[index], run, shape)) return fmt::format("bad row in line {} of group {}", index + 1, run);
+        }
+    }
+    return std::nullopt;
+}
+
+Fault drawFault(const MachineTables& tables) {
+    if (tables.drawTables.size() < kDrawTableCount) return "too few draw tables";
+    for (const DrawTable& table : tables.drawTables) {
+        for (const int weight : table.weights) {
+            if (weight < 0 || weight > 100) return fmt::format("a class weight of {}", weight);
+        }
+        for (const auto [lowest, highest] : table.ranges) {
+            if (lowest < 1 || highest < lowest || highest > tables.shape.experience()) {
+                return fmt::format("a class of types {} to {}", lowest, highest);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Fault namesFault(const MachineTables& tables) {
+    for (int type = 1; type <= tables.shape.wild(); ++type) {
+        if (type > std::ssize(tables.names) || tables.names[type - 1].empty()) {
+            return fmt::format("no name for symbol {}", type);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> findFault(const MachineTables& tables, int betCount) {
+    if (Fault fault = shapeFault(tables.shape)) return fault;
+    if (Fault fault = linesFault(tables)) return fault;
+    if (Fault fault = drawFault(tables)) return fault;
+    if (Fault fault = namesFault(tables)) return fault;
+    if (std::ssize(tables.winChances) < betCount) {
+        return fmt::format("no win chance for bet index {}", tables.winChances.size());
+    }
+    return std::nullopt;
+}
+
+}  // namespace rules
