@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "backend/Secrets.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace backend {
+
+// An HTTP or HTTPS server on 127.0.0.1 that serves from construction to destruction, and is quick about both.
+class LoopbackServer {
+public:
+    using AddRoutes = std::function<void(httplib::Server&)>;
+
+    // Port 0 picks a free one. Throws std::runtime_error when it cannot listen.
+    explicit LoopbackServer(const AddRoutes& addRoutes, const std::optional<TlsFiles>& tls = {}, int port = 0);
+    ~LoopbackServer();
+
+    int port() const { return m_port; }
+
+private:
+    std::unique_ptr<httplib::Server> m_server;
+    std::function<void()> m_stopAndJoin;
+    std::thread m_thread;
+    int m_port = 0;
+};
+
+}  // namespace backend
