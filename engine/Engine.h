@@ -68,6 +68,7 @@ public:
 private:
     class Statistics;
 
+    void finishFrame(float seconds);
     void handleWindowEvents();
 
     EngineConfig config_;

@@ -24,7 +24,7 @@ public:
     // A ".png", ".jpg" or ".pvr.ccz" file. Null, and reported, when it is unusable.
     Texture* load(const std::string& file);
     // Calls back in a later frame with what load gives, unless the owner has gone by then.
-    void loadAsync(const std::string& file, Node& owner, std::function<void(Texture*)> done);
+    void loadAsync(const std::string& file, Node& owner, const std::function<void(Texture*)>& done);
     // Whoever shows the texture keeps it.
     void remove(const std::string& file);
     bool contains(const std::string& file) const { return textures_.contains(file); }

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Sums of frame times land a hair off the round figures they are compared with.
+constexpr double kTimeToleranceSeconds = 1e-5;
+
 // Milliseconds since the epoch: the system's time, unless the clock is driven. Any thread.
 int64_t wallClockMillis();
 

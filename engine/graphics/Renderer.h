@@ -63,7 +63,6 @@ private:
     };
 
     void flush();
-    void useProgram(unsigned program) const;
     void applyScissor() const;
 
     unsigned plainProgram_ = 0;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/Ease.h"
 #include "engine/core/Object.h"
-#include "engine/scene/Ease.h"
 
 namespace engine {
 

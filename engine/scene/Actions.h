@@ -46,8 +46,8 @@ ActionPtr call(std::function<void()> function);
 ActionPtr tween(float seconds, std::function<void(Node&, float progress)> function, Ease ease = {});
 
 // Null actions are left out.
-ActionPtr sequence(std::vector<ActionPtr> actions);
-ActionPtr together(std::vector<ActionPtr> actions);
+ActionPtr sequence(const std::vector<ActionPtr>& actions);
+ActionPtr together(const std::vector<ActionPtr>& actions);
 ActionPtr repeat(const ActionPtr& action, unsigned times);
 ActionPtr forever(const ActionPtr& action);
 
