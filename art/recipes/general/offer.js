@@ -48,8 +48,8 @@ function timerBox() {
 
 function strike() {
   return sprite(150, 8, (g) => {
-    roundRect(g, 0, 0, 146, 5, 2.5);
-    stroke(g, COLORS.red.outline, 2);
+    roundRect(g, 0, 0, 146, 3.4, 1.7);
+    stroke(g, COLORS.red.outline, 1.4);
     fill(g, verticalGradient(g, -3, 3, [COLORS.red.light, COLORS.red.mid]));
   });
 }

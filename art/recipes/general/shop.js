@@ -19,7 +19,7 @@ const MIDDLE = PANEL_WIDTH / 2;
 const BACKING_Y = 493;
 const ROW = { count: 6, firstY: 151, pitch: 62, width: 896, height: 56 };
 const ROW_BUTTON = { width: 944, height: 64, shiftX: 13.9, shiftY: 1 };
-const COLUMN = { radio: 63, pack: 725, price: 872 };
+const COLUMN = { radio: 63, pack: 725, price: 870 };
 
 // The only piece drawn beneath the rows, so it carries their slabs and the treasure too.
 function backing() {
@@ -31,7 +31,7 @@ function backing() {
       const y = down(ROW.firstY + row * ROW.pitch);
       slab(g, MIDDLE, y, ROW.width, ROW.height, row % 2 ? ["#5a2cc0", "#35148a"] : ["#4a22a8", "#2a0e74"]);
       glow(g, COLUMN.pack, y, 38, "#ffb030", { alpha: 0.3, stretchY: 0.75 });
-      place(g, well(126, 40, 20, 3.5, ["#06205a", "#0c62c8"]), COLUMN.price, y + 2, { shadow: TIGHT_SHADOW });
+      place(g, well(132, 43, 18, 3.5, ["#06205a", "#0c62c8"]), COLUMN.price, y + 2, { shadow: TIGHT_SHADOW });
     }
     for (const [side, heap] of [[-1, coinHeap], [1, gemHeap]]) {
       withState(g, {}, () => {
