@@ -8,7 +8,6 @@ namespace {
 using Fault = std::optional<std::string>;
 
 constexpr int kFewestRows = 3;
-constexpr int kDrawTableCount = 3;
 
 Fault shapeFault(const MachineShape& shape) {
     if (shape.reels != kShortestRun && shape.reels != kMaxReels) return fmt::format("{} reels", shape.reels);
@@ -40,7 +39,6 @@ Fault linesFault(const MachineTables& tables) {
 }
 
 Fault drawFault(const MachineTables& tables) {
-    if (tables.drawTables.size() < kDrawTableCount) return "too few draw tables";
     for (const DrawTable& table : tables.drawTables) {
         for (const int weight : table.weights) {
             if (weight < 0 || weight > 100) return fmt::format("a class weight of {}", weight);

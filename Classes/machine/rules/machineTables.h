@@ -8,12 +8,12 @@
 // The rules of the slot machine: numbers in, answers out. The reels and the odds tool both play by them.
 namespace rules {
 
-constexpr int kMachineCount = 11;
 constexpr int kMaxReels = 5;
 constexpr int kMaxRows = 5;
 constexpr int kShortestRun = 3;
 constexpr int kRunLengths = kMaxReels - kShortestRun + 1;
 constexpr int kSymbolClasses = 8;
+constexpr int kDrawTableCount = 3;
 
 // Symbol types count from 1: the plain ones, then wild, scatter, bonus and experience.
 struct MachineShape {
@@ -47,8 +47,8 @@ using PayLine = std::array<int, kMaxReels>;
 
 struct MachineTables {
     MachineShape shape;
-    std::vector<DrawTable> drawTables;  // Indexed by SymbolTable.
-    std::vector<int> winChances;        // Percent, by bet index.
+    std::array<DrawTable, kDrawTableCount> drawTables{};  // Indexed by SymbolTable.
+    std::vector<int> winChances;                          // Percent, by bet index.
     int bigChance = 0;
     int normalChance = 0;
     std::vector<std::string> names;                       // By type - 1.

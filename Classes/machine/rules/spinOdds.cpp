@@ -46,7 +46,7 @@ DrawTable losingTable(const MachineTables& tables) {
 
 }  // namespace
 
-Tuning Tuning::fromValues(const int (&values)[kTuningValues]) {
+Tuning Tuning::fromValues(const std::array<int, kTuningValues>& values) {
     Tuning tuning;
     tuning.poorFactor = values[kPoorFactor];
     tuning.richFactor = values[kRichFactor];
@@ -88,7 +88,8 @@ Chances chancesFor(const MachineTables& tables, const Tuning& tuning, const Play
 
 SpinOutcome decideSpin(const MachineTables& tables, const Chances& chances, Dice dice) {
     if (dice(1, 100) >= chances.win) return {false, losingTable(tables)};
-    return {true, tables.drawTables[static_cast<int>(pickWinTable(dice(1, 100), chances))]};
+    const SymbolTable source = pickWinTable(dice(1, 100), chances);
+    return {true, tables.drawTables[static_cast<int>(source)], source};
 }
 
 }  // namespace rules

@@ -34,7 +34,7 @@ struct Tuning {
     std::array<PlayTimeStep, kPlayTimeSteps> playTime{};  // The longest time first.
     std::array<ChanceBonus, kLuckLevels> luck{};
 
-    [[nodiscard]] static Tuning fromValues(const int (&values)[kTuningValues]);
+    [[nodiscard]] static Tuning fromValues(const std::array<int, kTuningValues>& values);
 };
 
 struct PlayerState {
@@ -57,6 +57,7 @@ enum class SymbolTable { Plain, NormalWin, BigWin };
 struct SpinOutcome {
     bool mayWin = false;
     DrawTable table;
+    SymbolTable source = SymbolTable::Plain;
 };
 
 [[nodiscard]] int64_t poorLine(const Tuning& tuning, int level);
