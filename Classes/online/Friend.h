@@ -20,5 +20,5 @@ struct Friend {
     int waitingGifts = 0;
 
     // What waitingGifts has counted so far: the backend lists a gift in every reply until it is collected.
-    std::set<GiftMessage> countedGifts;
+    std::set<GiftMessage> countedGifts{};
 };

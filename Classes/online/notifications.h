@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the online services post through ZYL_App, and the text that comes with it.
 namespace notify {
 
@@ -24,5 +26,10 @@ inline constexpr char kSocialLike[] = "mac_notify_Facebook_Like";
 inline constexpr char kAdReceive[] = "mac_notify_ad_receive";
 inline constexpr char kAdReady[] = "mac_notify_ad_ready";
 inline constexpr char kGooglePlus[] = "mac_notify_Google_Plus";
+
+// On the render thread; the listeners have run when it returns.
+void now(const char* name, const std::string& data = "");
+// From any thread; the next pump delivers it.
+void later(const char* name, const std::string& data);
 
 }  // namespace notify

@@ -9,7 +9,7 @@ namespace {
 
 // Null when the text parses.
 const char* parse(const std::string& text, rapidjson::Document& document) {
-    document.Parse(text.c_str());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());  // Deep nesting must not overflow the stack.
     return document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : nullptr;
 }
 

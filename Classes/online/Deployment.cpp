@@ -1,0 +1,7 @@
+#include "online/Deployment.h"
+
+#include "engine/core/Service.h"
+
+Deployment& deployment() {
+    return engine::service<Deployment>();
+}

@@ -1,0 +1,225 @@
+#include "online/ResComponent.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "ZYLILE/core/ZYL_Helper.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
+#include "online/BaseDefine.h"
+#include "online/GameComponent.h"
+#include "online/SDKManager.h"
+#include "online/json.h"
+#include "online/notifications.h"
+#include "online/talkData.h"
+#include "shell/Tools.h"
+#include "shell/gameData.h"
+#include "shell/levelData.h"
+
+namespace {
+
+struct PriceStep {
+    const char* price;  // US dollars.
+    int credits;
+    int gems;
+    int luckSpins;  // How long the luck boost lasts. Its level is the step's index.
+};
+
+constexpr PriceStep kPriceLadder[kPackCount] = {
+    {"0.99", 2'250'000, 12, 100},   {"4.99", 15'000'000, 65, 30},    {"9.99", 37'500'000, 150, 10},
+    {"29.99", 135'000'000, 525, 2}, {"49.99", 262'500'000, 1000, 2}, {"99.99", 900'000'000, 2500, 2},
+};
+
+// Analytics item names by levelData::buyFrom.
+using NamesByOpener = std::array<const char*, 4>;
+constexpr NamesByOpener kCreditItems = {"正常购买金币", "游戏内购买金币", "SLOTS游戏购买金币", "卡牌游戏购买金币"};
+constexpr NamesByOpener kGemItems = {"正常购买钻石", "游戏内金币不足购买钻石", "SLOTS游戏购买钻石", "卡牌游戏购买钻石"};
+
+constexpr int kStoreRate = 1000;
+constexpr float kStoreWaitSeconds = 10;
+constexpr int kZWaitingLayer = 5;
+constexpr unsigned kWalletLimit = 99'999'998;
+
+constexpr bool isPack(int pack) {
+    return pack >= 1 && pack <= kPackCount;
+}
+
+// The ex code travels with a purchase and names its pack: 0 to 5 are credits, 6 to 11 gems.
+constexpr int kFirstGemCode = kPackCount;
+
+constexpr int exCodeOf(int type, int pack) {
+    return pack - 1 + (type == ResComponent::kGemPack ? kFirstGemCode : 0);
+}
+
+// Empty for a code that names no pack.
+std::string priceOf(int exCode) {
+    return exCode >= 0 && exCode < 2 * kPackCount ? kPriceLadder[exCode % kPackCount].price : "";
+}
+
+// Replaces the boost of an earlier purchase.
+void setLuckBoost(const std::string& price) {
+    for (int level = 0; level < kPackCount; ++level) {
+        if (price != kPriceLadder[level].price) continue;
+        levelData::getInstace()->setWeightLevel(level);
+        levelData::getInstace()->setWeightCount(kPriceLadder[level].luckSpins);
+    }
+}
+
+void reportGain(const std::string& item, int count) {
+    talkData::getInstance()->onPurchase(item, count, 0);
+}
+
+void reportGainByOpener(const NamesByOpener& items, const std::string& price, int count) {
+    const auto opener = static_cast<size_t>(levelData::getInstace()->buyFrom);
+    if (opener < items.size()) reportGain(items[opener] + price, count);
+}
+
+void addCredits(int amount) {
+    reportGain("金币", amount);
+    reportGain("总产出金币", amount);
+    levelData* player = levelData::getInstace();
+    player->setGoldCountSpe(amount);
+    player->setGold(player->getGold() + amount);
+}
+
+void payOffer(const specialSaleInfo& offer) {
+    const std::string price = Tools::double_to_str(offer.fullPrice);
+    setLuckBoost(price);
+    reportGain("半价购买金币" + price, 1);
+    reportGain("半价购买金币" + price, offer.credits);
+    addCredits(offer.credits);
+    levelData* player = levelData::getInstace();
+    player->setPayMaxValue(player->getPayMaxValue() + offer.fullPrice);
+}
+
+void payCreditPack(int amount, const std::string& price) {
+    setLuckBoost(price);
+    reportGainByOpener(kCreditItems, price, amount);
+    reportGain("购买金币" + price, amount);
+    addCredits(amount);
+}
+
+void payGemPack(int amount, const std::string& price) {
+    levelData* player = levelData::getInstace();
+    const int64_t gems = int64_t{player->getGems()} + amount;
+    player->setGems(static_cast<int>(std::min<int64_t>(gems, std::numeric_limits<int>::max())));
+    setLuckBoost(price);
+    reportGainByOpener(kGemItems, price, amount);
+    reportGain("钻石", amount);
+}
+
+bool addUpToLimit(unsigned& counter, unsigned amount) {
+    if (uint64_t{counter} + amount > kWalletLimit) return false;
+    counter += amount;
+    return true;
+}
+
+bool subtractIfCovered(unsigned& counter, unsigned amount) {
+    if (counter < amount) return false;
+    counter -= amount;
+    return true;
+}
+
+}  // namespace
+
+ResComponent* ResComponent::getInstance() {
+    return &engine::service<ResComponent>();
+}
+
+ResComponent::ResComponent() = default;
+ResComponent::~ResComponent() = default;
+
+std::string ResComponent::getPayStr(int type, int pack) {
+    PayCoin ids;
+    if (type == kCreditPack) BaseDefine::getPayCoinId(BaseDefine::currentChannel(), ids);
+    if (type == kGemPack) BaseDefine::getPayGemId(BaseDefine::currentChannel(), ids);
+    return isPack(pack) ? ids[pack - 1] : "";
+}
+
+int ResComponent::getBuyNum(int type, int pack) {
+    if (!isPack(pack)) return 0;
+    if (type == kCreditPack) return kPriceLadder[pack - 1].credits;
+    return type == kGemPack ? kPriceLadder[pack - 1].gems : 0;
+}
+
+bool ResComponent::buyCoin(int type, int pack, int channel) {
+    const std::string productId = getPayStr(type, pack);
+    const int amount = getBuyNum(type, pack);
+    if (productId.empty() || amount <= 0) return false;
+
+    const std::string exCode = std::to_string(exCodeOf(type, pack));
+    SDKManager::getInstance()->payToBuyCoin(amount, productId, exCode, channel, kStoreRate);
+    showWaitDlg(kStoreWaitSeconds);
+    return true;
+}
+
+void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
+    removeWaitDlg();
+    engine::logLine("充值结果返回：%d--%s", ok, payload.c_str());
+
+    const rapidjson::Document answer = json::parseObject(payload);
+    const auto exText = json::findText(answer, "ex");
+    const int exCode = ZYL_Helper::string_atoi(exText.value_or("0"));
+
+    // The answer to an earlier shop purchase can arrive while the offer's is still on its way.
+    levelData* player = levelData::getInstace();
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(player->getPayMaxValue());
+    const bool isOffer = player->specialSaleBuy && isPack(offer.id) && exCode == exCodeOf(kCreditPack, offer.id);
+
+    if (!ok) {
+        if (isOffer || !exText) player->specialSaleBuy = false;
+        return;
+    }
+    if (!answer.IsObject()) {
+        sendErrorPayment(payload);
+        return;
+    }
+
+    const int coins = ZYL_Helper::json_readInt(answer, "coins", 0);
+    if (isOffer) {
+        payOffer(offer);
+    } else if (exCode < kFirstGemCode) {
+        payCreditPack(coins, priceOf(exCode));
+    } else {
+        payGemPack(coins, priceOf(exCode));
+    }
+    commitPurchase(payload);
+    talkData::getInstance()->onBuySuccessed(player->orderId);
+    GameComponent::getInstance()->saveUserDataLocal();
+
+    if (isOffer) {
+        notify::now(notify::kHalfBuy);
+        player->specialSaleBuy = false;
+    }
+}
+
+void ResComponent::removeNetLoading() {
+    if (!m_waitingLayer) return;
+    m_waitingLayer->removeFromParent();
+    m_waitingLayer = nullptr;
+}
+
+void ResComponent::init(unsigned money, unsigned beans, unsigned, unsigned) {
+    m_money = money;
+    m_beans = beans;
+}
+
+bool ResComponent::AddMoney(unsigned amount) {
+    return addUpToLimit(m_money, amount);
+}
+
+bool ResComponent::AddBean(unsigned amount) {
+    return addUpToLimit(m_beans, amount);
+}
+
+bool ResComponent::ReduceMoney(unsigned amount) {
+    return subtractIfCovered(m_money, amount);
+}
+
+bool ResComponent::ReduceBean(unsigned amount) {
+    return subtractIfCovered(m_beans, amount);
+}

@@ -1,0 +1,138 @@
+#include <rapidjson/document.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/system/Store.h"
+#include "online/CustomNet.h"
+#include "online/RecordReader.h"
+#include "online/ResComponent.h"
+#include "online/ZYL_Plat.h"
+#include "online/json.h"
+
+namespace {
+
+constexpr char kPaymentFile[] = "payment.txt";
+constexpr bool kScrambled = false;
+
+// Holds the record of a credited purchase until the file has it too.
+constexpr char kUnfiledRecordKey[] = "unfiled_payment";
+
+bool fitsInFile(const std::string& record) {
+    return record.size() <= ZYL_Ext_DataStream::kMaxCount;
+}
+
+}  // namespace
+
+// The store and the file cannot be written in one step, and a filed record is never credited. So the record first goes
+// into the store, in the same commit as what it paid: a kill at any moment leaves both or neither.
+void ResComponent::commitPurchase(const std::string& record) {
+    engine::store().setString(kUnfiledRecordKey, record);
+    engine::store().flush();
+    addPaymentRecord(record);
+    engine::store().setString(kUnfiledRecordKey, "");
+}
+
+void ResComponent::recoverUnfiledRecord() {
+    const std::string record = engine::store().getString(kUnfiledRecordKey);
+    if (record.empty()) return;
+    if (std::ranges::find(m_records, record) == m_records.end()) {
+        m_records.push_back(record);
+        savePayment();
+    }
+    engine::store().setString(kUnfiledRecordKey, "");
+}
+
+void ResComponent::addPaymentRecord(const std::string& record) {
+    m_records.push_back(record);
+    savePayment();
+    startUpdatePayment();
+}
+
+void ResComponent::savePayment() {
+    // An overlong record is uploaded from memory only, rather than spoiling the file for the others.
+    ZYL_Ext_DataStream stream;
+    stream.write_int32(static_cast<int>(std::ranges::count_if(m_records, fitsInFile)));
+    for (const std::string& record : m_records) {
+        if (fitsInFile(record)) stream.write_utf8(record);
+    }
+    const bool saved = stream.save(kPaymentFile, kScrambled);
+    engine::logLine("save ret=%d,payment filepath:%s", saved, ZYL_IO::file_get_writePath(kPaymentFile).c_str());
+}
+
+void ResComponent::loadPaymentRecord() {
+    RecordReader file(kPaymentFile, kScrambled);
+    file.readInt();  // The count. The data is the better witness: a damaged count must not hide a record.
+    while (!file.atEnd()) {
+        std::string record = file.readText();
+        if (!record.empty()) m_records.push_back(std::move(record));
+    }
+    recoverUnfiledRecord();
+    startUpdatePayment();
+}
+
+void ResComponent::startUpdatePayment() {
+    if (!m_records.empty()) updatePaymentRecord();
+}
+
+void ResComponent::updatePaymentRecord() {
+    if (m_records.empty()) return;
+    engine::logLine("开始向服务器同步支付信息");
+
+    const size_t countBefore = m_records.size();
+    for (auto record = m_records.end(); record != m_records.begin();) {
+        --record;
+        rapidjson::Document request = json::parseObject(*record);
+        if (request.IsObject()) {
+            json::add(request, {"userName", getUserName()});
+            CustomNet::getInstance()->httpSend("userPay", JsonGetString(request),
+                                               std::bind_front(&ResComponent::NET_buyCoin, this));
+        } else {
+            sendErrorPayment(*record);
+            record = m_records.erase(record);
+        }
+    }
+    if (m_records.size() != countBefore) savePayment();
+}
+
+void ResComponent::NET_buyCoin(bool ok, const std::string& reply) {
+    if (!ok) {
+        engine::logLine("update server payment record failue");
+        return;
+    }
+    engine::logLine("update server payment record success--%s", reply.c_str());
+    const auto order = json::findText(json::parseObject(reply), "order");
+    if (!order) return;
+
+    const auto confirmed = std::ranges::find_if(m_records, [&](const std::string& record) {
+        return json::findText(json::parseObject(record), "orderID") == order;
+    });
+    if (confirmed != m_records.end()) {
+        engine::logLine("-------已经把一个订单储存了，现在再去验证:%s", order->c_str());
+        if (BaseDefine::verifiesPurchases(BaseDefine::currentChannel())) ZYL_Plat_Pay::verifyPay(*confirmed);
+        m_records.erase(confirmed);
+    }
+    savePayment();
+}
+
+void ResComponent::paymentVertify(bool verified, const std::string& payload) {
+    engine::logLine("-------收到验证信息:%s", payload.c_str());
+    const rapidjson::Document verdict = json::parseObject(payload);
+    const auto order = json::findText(verdict, "orderID");
+    if (!order) return;
+
+    const std::string info = json::findText(verdict, "msg").value_or("");
+    const auto request = json::object({{"vertifyRet", verified}, {"orderID", *order}, {"vertifyInfo", info}});
+    CustomNet::getInstance()->httpSend("paymentVertify", JsonGetString(request),
+                                       std::bind_front(&ResComponent::NET_paymentVertify, this));
+}
+
+void ResComponent::NET_paymentVertify(bool, const std::string& reply) {
+    engine::logLine("-------收到验证Server端的回调:%s", reply.c_str());
+}
+
+void ResComponent::sendErrorPayment(const std::string& record) {
+    const auto request = json::object({{"userName", getUserName()}, {"errorInfo", record}});
+    CustomNet::getInstance()->httpSend("errorPayment", JsonGetString(request),
+                                       std::bind_front(&ResComponent::NET_sendErrorPayment, this));
+}
