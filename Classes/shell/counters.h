@@ -9,16 +9,16 @@
 // 1234567 gives "1,234,567".
 std::string amountText(int64_t amount);
 
-// For prizes: a product of 32-bit amounts can be larger than the int that carries it to the machine.
+// For the few takers of an amount that hold only an int.
 int clampToInt(int64_t amount);
 
 // How much of a pending amount a label takes in one frame: 1 below 100, then 20, 200, 2,000 and so on. Never more than
 // is pending, and 0 when nothing is.
-int countUpStep(int pending);
+int64_t countUpStep(int64_t pending);
 // Takes this frame's step off the player's pending credits and returns it.
-int takePendingCreditsStep();
+int64_t takePendingCreditsStep();
 // Saves the credits at once and leaves them for the label to count up.
-void grantCredits(int amount);
+void grantCredits(int64_t amount);
 
 // Seconds left of a countdown, from 0 to period, however long ago it started and wherever the clock was set.
 int secondsLeft(int64_t startMillis, int64_t nowMillis, int periodSeconds);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
+
+#include "engine/core/Geometry.h"
 
 // The records of the XML tables, each in the order of its values in the file unless noted.
 
@@ -40,11 +41,7 @@ struct levelMessage {
     int numIcon = 0;  // Types up to this one are letters.
 };
 
-struct lineColor {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-};
+using lineColor = engine::Color;
 
 // One shop pack.
 struct shopMes {

@@ -76,16 +76,16 @@ public:
     bool getJumpToBuy() const { return m_jumpToBuy; }
     void setJumpToBuy(bool jump) { m_jumpToBuy = jump; }
 
-    // In memory only. These setters ADD, stopping at the limits of int.
-    int getAddOnceGold() const { return m_singleWin; }
-    void setAddOnceGold(int amount);
+    // In memory only. These setters ADD.
+    int64_t getAddOnceGold() const { return m_singleWin; }
+    void setAddOnceGold(int64_t amount);
     void resetAddOnceGold() { m_singleWin = 0; }
-    int getGoldCountSpe() const { return m_pendingCredits; }
-    void setGoldCountSpe(int amount);
-    int getAddGoldCountSpe() const { return m_pendingWin; }
-    void setAddGoldCountSpe(int amount);
-    int getWinGold() const { return m_winTotal; }
-    void setWinGold(int amount);
+    int64_t getGoldCountSpe() const { return m_pendingCredits; }
+    void setGoldCountSpe(int64_t amount);
+    int64_t getAddGoldCountSpe() const { return m_pendingWin; }
+    void setAddGoldCountSpe(int64_t amount);
+    int64_t getWinGold() const { return m_winTotal; }
+    void setWinGold(int64_t amount);
 
     std::string orderId;  // Of the purchase in progress.
     int buyFrom = kFromPrompt;
@@ -122,10 +122,10 @@ private:
     std::string m_offerStart = "-1";
     int m_machine = 1;
     int m_bet = 0;
-    int m_singleWin = 0;
-    int m_pendingCredits = 0;
-    int m_pendingWin = 0;
-    int m_winTotal = 0;
+    int64_t m_singleWin = 0;
+    int64_t m_pendingCredits = 0;
+    int64_t m_pendingWin = 0;
+    int64_t m_winTotal = 0;
     float m_mapScrollX = 0;
     bool m_playFirst = false;
     bool m_jumpToBuy = true;

@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Action.h"
+
+namespace engine {
+class ParticleEmitter;
+class Skeleton;
+}  // namespace engine
+
 // The game's way to the engine's caches, audio, clock and store.
 class stageTools {
 public:
     stageTools() = delete;
 
     // Sheets go by their base name, without extension.
+    static std::string sheetTexture(const std::string& base) { return base + ".pvr.ccz"; }
     static void loadPlistImageFileWithKey(const std::string& base);
     static void loadPlistImageFile(const std::string& base);
     static void removePlistImageFile(const std::string& base);
@@ -23,8 +31,13 @@ public:
     static void unLoadSound(const std::string& name);
     static void playMusic(const std::string& name, bool loop);
     static void stopBackMusic(bool release);
-    static int playSound(const std::string& name);
+    static unsigned playSound(const std::string& name);
     static void setBackMusicVoice(float volume);
+
+    static engine::ActionPtr fadeInOut(float delay, float fadeIn, float hold, float fadeOut);
+    // The caller places and adds these two.
+    static engine::ParticleEmitter* playParticle(const std::string& file, bool autoRemove);
+    static engine::Skeleton* playAnimation(const std::string& name);
 
     // Milliseconds since the epoch.
     static int64_t getSystemTime();

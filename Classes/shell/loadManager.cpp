@@ -1,0 +1,47 @@
+#include "shell/loadManager.h"
+
+#include "engine/scene/Stage.h"
+#include "machine/gameScene.h"
+#include "shell/sceneAssets.h"
+#include "shell/sceneManger.h"
+#include "shell/ui.h"
+
+namespace {
+
+// Long enough for the picture to be drawn before the next scene's loading holds up a frame.
+constexpr float kShowSeconds = 0.1f;
+constexpr float kFadeSeconds = 0.5f;
+
+void fadeTo(engine::Scene* scene) {
+    if (scene) {
+        engine::stage().showScene(scene, kFadeSeconds);
+    } else {
+        sceneManger::startNextScene(sceneManger::kMap);  // Better than a loading screen that never ends.
+    }
+}
+
+}  // namespace
+
+loadManager* loadManager::runScene(int id) {
+    auto* screen = engine::make<loadManager>();
+    return screen->initWithTargetScene(id) ? screen : nullptr;
+}
+
+bool loadManager::initWithTargetScene(int id) {
+    m_target = id;
+    addLoadingPicture(*this);
+    once(kShowSeconds, &loadManager::choiceScene);
+    return true;
+}
+
+void loadManager::choiceScene() {
+    switch (m_target) {
+        case sceneManger::kMachineAlias:
+        case sceneManger::kMachine: fadeTo(gameScene::createScene()); break;
+        default: break;
+    }
+}
+
+void addLoadingPicture(engine::Node& parent) {
+    addBackdrop(parent, sceneImage("res/loading.jpg"), 1);
+}
