@@ -124,20 +124,21 @@ private:
     void buildExperienceCorner();
     void buildBottomBar();
     void buildBetBanner();
-    engine::Button* addButton(engine::Node& parent, const std::string& frame, Tag tag);
+    engine::Button* addControl(engine::Node& parent, const std::string& frame, Tag tag);
     void createExpMoveNode();
 
     void openOverPausedReels(engine::Node* overlay, ZOrder z);
     void openSideGame(engine::Node* game);
     void resumeWhenUncovered();
 
-    void spinTouched(engine::TouchPhase phase);
+    void buttonReleased(int tag);
+    void spinTouched();
     void spinReleased();
     void clearHold();
-    void showAutoSpin(bool on);
+    void switchAutoSpin(bool on);
     void changeBet(int step);
     void applyBet(int index, int bet);
-    void fadeBetBanner(float seconds);
+    void hideBetBanner();
     void finishCounting();
 
     void openSpecialSale();
@@ -167,10 +168,9 @@ private:
     std::vector<engine::Ptr<engine::Node>> m_pausingOverlays;
     bool m_resumeAsked = false;
 
-    float m_holdTime = 0;  // Tenths of a second, like m_betBannerTime.
+    float m_holdTime = 0;
     bool m_spinHeld = false;
     bool m_autoCancelled = false;  // This touch on SPIN has turned auto-spin off, and must not turn it on again.
-    float m_betBannerTime = 0;
     int m_betIndex = 0;
     int64_t m_shownGold = 0;
     int m_specialTime = 0;

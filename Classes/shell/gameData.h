@@ -43,6 +43,7 @@ public:
     // Types count from 1.
     std::string getIconName(int type) const;
     int getLevelWinlv(int betIndex) const;
+    int getLevelWinlvCount() const { return static_cast<int>(m_winChances.size()); }
     // "big", "normal" or "easy".
     int getDiffWinlv(const std::string& key) const;
 

@@ -1,0 +1,110 @@
+// What opens above the reels, and when the reels may go on.
+#include "engine/core/Log.h"
+#include "machine/gameLayer.h"
+#include "machine/gameScene.h"
+#include "machine/optionLayer.h"
+#include "online/talkData.h"
+#include "shell/audio.h"
+#include "shell/sceneManger.h"
+#include "shell/stageAnimation.h"
+#include "shell/ui.h"
+
+using namespace engine;
+
+namespace {
+
+// Null for a machine without one.
+Node* createMiniGame(int machine, [[maybe_unused]] int stake, [[maybe_unused]] int bonusCount) {
+    switch (machine) {
+        default: return nullptr;
+    }
+}
+
+Node* createCardGamble([[maybe_unused]] int64_t stake) {
+    return nullptr;
+}
+
+}  // namespace
+
+void gameScene::pauseGame() {
+    m_resumeAsked = false;
+    m_gameLayer->paused();
+}
+
+void gameScene::resumGame() {
+    m_resumeAsked = true;
+    resumeWhenUncovered();
+}
+
+// Also runs every frame, for the overlay that asks first and leaves afterwards.
+void gameScene::resumeWhenUncovered() {
+    std::erase_if(m_pausingOverlays, [](const Ptr<Node>& overlay) { return overlay->parent() == nullptr; });
+    if (!m_resumeAsked || !m_pausingOverlays.empty()) return;
+    m_resumeAsked = false;
+    m_gameLayer->resum();
+}
+
+void gameScene::openOverPausedReels(Node* overlay, ZOrder z) {
+    pauseGame();
+    m_pausingOverlays.emplace_back(addChild(overlay, z));
+}
+
+void gameScene::showSpecilly(const char* name, float seconds, Vec2 position, const char* text) {
+    auto* celebration = stageAnimation::createStageAni(name, seconds, true);
+    celebration->setPosition(position);
+    if (text) celebration->setText(text, kGoldFont, {celebration->width() / 2 - 10, 295}, 0.5f, 4);
+    openOverPausedReels(celebration, kZCelebration);
+}
+
+void gameScene::showFreeSpinTotal(int64_t amount) {
+    addChild(stageAnimation::createWinDisplay(amount, true), kZFreeSpinTotal)->setTag(kTagFreeSpinTotal);
+}
+
+void gameScene::startSmallGame(int machine, int bonusCount, int stake) {
+    talkData::getInstance()->onEventParam("小游戏次数");
+    openSideGame(createMiniGame(machine, stake, bonusCount));
+}
+
+void gameScene::startCardGames(int64_t stake) {
+    talkData::getInstance()->onEventParam("卡牌游戏次数");
+    playClick();
+    showCardGameBut(false);
+    // A loss comes off the label at once, so the label must have the whole win first.
+    finishCounting();
+    openSideGame(createCardGamble(stake));
+}
+
+void gameScene::openSideGame(Node* game) {
+    stopAutoRun();
+    if (!game) {
+        logLine("no game to open over the machine");
+        resumGame();
+        return;
+    }
+    game->setTag(kTagSideGame);
+    openOverPausedReels(game, kZPopup);
+}
+
+void gameScene::showBuyLayer([[maybe_unused]] int type) {
+    if (childByTag(kTagShop)) return;
+}
+
+void gameScene::showOption() {
+    // The way to the map would throw away a win, or dodge a loss, that the game has already decided.
+    if (childByTag(kTagSideGame)) return;
+    // During free spins the last win is the total that their end will show.
+    if (m_gameLayer->isFreeSpin()) {
+        finishCounting();
+    } else {
+        stopUpdateGold();
+    }
+    playClick();
+    openOverPausedReels(optionLayer::create(), kZPopup);
+}
+
+bool gameScene::leaveToMap() {
+    if (!m_gameLayer->playOut()) return false;
+    stopUpdateGold();
+    sceneManger::startNextScene(sceneManger::kMap);
+    return true;
+}

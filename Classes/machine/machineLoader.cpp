@@ -1,0 +1,71 @@
+#include "machine/machineLoader.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "machine/rules/awards.h"
+#include "shell/gameData.h"
+
+namespace {
+
+rules::DrawTable toDrawTable(const iconData& record) {
+    rules::DrawTable table{.weights = record.weight};
+    std::ranges::transform(record.range, table.ranges.begin(), [](const iconData::Range& range) {
+        return rules::TypeRange{static_cast<int>(range.x), static_cast<int>(range.y)};
+    });
+    return table;
+}
+
+rules::MachineTables gather(const gameData& data, int machine, int betCount) {
+    const levelMessage& layout = data.getLevelMes(machine);
+    rules::MachineTables tables;
+    tables.shape = {.machine = machine,
+                    .reels = layout.reels,
+                    .rows = layout.rows,
+                    .plainTypes = layout.iconCount,
+                    .wildPieces = layout.wildCount,
+                    .letterTypes = layout.numIcon,
+                    .lineCount = layout.lineCount};
+    tables.bigChance = data.getDiffWinlv("big");
+    tables.normalChance = data.getDiffWinlv("normal");
+    for (int index = 0; index < rules::kDrawTableCount; ++index) {
+        tables.drawTables[index] = toDrawTable(data.getIconData(index));
+    }
+    for (int index = 0; index < std::min(betCount, data.getLevelWinlvCount()); ++index) {
+        tables.winChances.push_back(data.getLevelWinlv(index));
+    }
+    for (int type = 1; type <= tables.shape.wild(); ++type) tables.names.push_back(data.getIconName(type));
+    for (int run = rules::kShortestRun; run <= rules::kMaxReels; ++run) {
+        const int group = run - rules::kShortestRun;
+        for (const lineData& line : *data.getLinesData(run)) tables.lines[group].push_back(line.rows);
+        for (int type = 1; type <= tables.shape.wild(); ++type) {
+            tables.pays[group].push_back(data.getPeiLvData(run, type));
+        }
+    }
+    return tables;
+}
+
+// The most bets that any level offers. Empty when a level has none, or one that is not positive.
+std::optional<int> longestLadder(const gameData& data) {
+    size_t longest = 0;
+    for (int level = 0; level <= rules::kTopLevel; ++level) {
+        const std::vector<int>& bets = data.getLevelGold(level);
+        if (bets.empty() || std::ranges::min(bets) <= 0) return std::nullopt;
+        longest = std::max(longest, bets.size());
+    }
+    return static_cast<int>(longest);
+}
+
+}  // namespace
+
+std::optional<rules::MachineTables> loadMachineTables(int machine) {
+    gameData& data = *gameData::getInstance();
+    data.loadMachine(machine);
+
+    const std::optional<int> betCount = longestLadder(data);
+    rules::MachineTables tables = gather(data, machine, betCount.value_or(0));
+    const auto fault = betCount ? rules::findFault(tables, *betCount) : "a level without usable bets";
+    if (!fault) return tables;
+    engine::logLine("machine %d cannot be played: %s", machine, fault->c_str());
+    return std::nullopt;
+}
