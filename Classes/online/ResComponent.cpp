@@ -19,6 +19,7 @@
 #include "shell/Tools.h"
 #include "shell/gameData.h"
 #include "shell/levelData.h"
+#include "shell/netLoading.h"
 
 namespace {
 
@@ -195,6 +196,13 @@ void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
         notify::now(notify::kHalfBuy);
         player->specialSaleBuy = false;
     }
+}
+
+void ResComponent::startNetLoading() {
+    engine::Scene* scene = engine::stage().runningScene();
+    if (m_waitingLayer || !scene) return;
+    m_waitingLayer = netLoading::create();
+    scene->addChild(m_waitingLayer, kZWaitingLayer);
 }
 
 void ResComponent::removeNetLoading() {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "online/SDKManager.h"
 #include "shell/loadScene.h"
 #include "shell/saveMigration.h"
 
@@ -45,6 +46,7 @@ bool RoamwellApp::onLaunch() {
 }
 
 void RoamwellApp::onBackground() {
+    SDKManager::getInstance()->addLocalNotification();
     engine::stage().setSuspended(true);
 }
 

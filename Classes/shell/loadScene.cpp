@@ -5,7 +5,10 @@
 #include "ZYLILE/core/GameModel.h"
 #include "ZYLILE/core/ZYL_App.h"
 #include "ZYLILE/core/ZYL_Helper.h"
+#include "online/GameComponent.h"
+#include "online/ZYL_Plat.h"
 #include "online/notifications.h"
+#include "online/talkData.h"
 #include "shell/audio.h"
 #include "shell/gameData.h"
 #include "shell/levelData.h"
@@ -18,14 +21,19 @@ namespace {
 
 constexpr int kZUpdateDialog = 10;
 constexpr int kTagUpdate = 10;
+constexpr int kAnalyticsAccountType = 1;
 constexpr float kUpdateDialogDelay = 0.1f;
 constexpr float kMapDelay = 0.5f;
 
 // Five of a kind, big win, mega win, level up, free spins, bonus, you win.
 constexpr int kCelebrations[] = {2, 3, 4, 1, 11, 12, 13};
 
+// Versions compare as decimal numbers, so 1.9 is newer than 1.10.
 bool isUpdateForced() {
-    return false;
+    const GameComponent* online = GameComponent::getInstance();
+    const std::string installed = ZYL_App::getInstance()->appInfo().m_strVersion;
+    return online->forceUpdate == 1 &&
+           ZYL_Helper::string_atof(online->gameVersion) > ZYL_Helper::string_atof(installed);
 }
 
 }  // namespace
@@ -33,9 +41,11 @@ bool isUpdateForced() {
 bool loadScene::init() {
     ZYL_App::getInstance()->addNotifyListener(notify::kGetVersion, this, &loadScene::connectVerSuccessed);
     addLoadingPicture(*this);
+    talkData::getInstance()->startAccount(levelData::getInstace()->getExpLevel(), kAnalyticsAccountType);
     stageTools::loadPlistImageFileWithKey("res/general");
     engine::service<GameModel>().loadGameCfg(0, 0);
-    connectVerSuccessed("0");
+    GameComponent::getInstance()->getGameVersion();
+    GameComponent::getInstance()->InitGameData();
     return true;
 }
 
@@ -63,6 +73,7 @@ void loadScene::buttonPressed(engine::Button& sender, engine::TouchPhase phase) 
     if (!clickThenRelease(phase) || sender.tag() != kTagUpdate) return;
     std::exchange(m_updateDialog, nullptr)->removeFromParent();
     playClick();
+    ZYL_Plat::showUrl(ZYL_App::getInstance()->appInfo().m_strDownloadUrl);
 }
 
 // None of this is registered for release: it stays for the whole run.
