@@ -201,8 +201,7 @@ void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
 void ResComponent::startNetLoading() {
     engine::Scene* scene = engine::stage().runningScene();
     if (m_waitingLayer || !scene) return;
-    m_waitingLayer = netLoading::create();
-    scene->addChild(m_waitingLayer, kZWaitingLayer);
+    m_waitingLayer = scene->addChild(netLoading::create(), kZWaitingLayer);
 }
 
 void ResComponent::removeNetLoading() {
