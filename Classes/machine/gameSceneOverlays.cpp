@@ -1,4 +1,6 @@
 // What opens above the reels, and when the reels may go on.
+#include "bonus/miniGame.h"
+#include "bonus/miniGames.h"
 #include "engine/core/Log.h"
 #include "machine/gameLayer.h"
 #include "machine/gameScene.h"
@@ -12,13 +14,6 @@
 using namespace engine;
 
 namespace {
-
-// Null for a machine without one.
-Node* createMiniGame(int machine, [[maybe_unused]] int stake, [[maybe_unused]] int bonusCount) {
-    switch (machine) {
-        default: return nullptr;
-    }
-}
 
 Node* createCardGamble([[maybe_unused]] int64_t stake) {
     return nullptr;

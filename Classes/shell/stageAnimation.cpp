@@ -26,10 +26,11 @@ stageAnimation* stageAnimation::createStageAni(const std::string& name, float se
     return celebration;
 }
 
-stageAnimation* stageAnimation::createWinDisplay(int64_t amount, bool resume, float fadeIn) {
+stageAnimation* stageAnimation::createWinDisplay(int64_t amount, bool resume, float fadeIn, float amountShift) {
     stageAnimation* display = createStageAni("play_fx_13", kWinDisplaySeconds, resume);
     display->setPosition(kWinDisplayOffset);
-    display->setText(amountText(amount), kGoldFont, {display->width() / 2, kWinAmountY}, fadeIn, kWinAmountHoldSeconds);
+    display->setText(amountText(amount), kGoldFont, {display->width() / 2 + amountShift, kWinAmountY}, fadeIn,
+                     kWinAmountHoldSeconds);
     return display;
 }
 

@@ -15,7 +15,7 @@ public:
     // With `resume` it lets the machine go on as it leaves.
     static stageAnimation* createStageAni(const std::string& name, float seconds, bool resume);
     // "You win" with the amount, placed already: how every bonus game ends.
-    static stageAnimation* createWinDisplay(int64_t amount, bool resume, float fadeIn = 0.5f);
+    static stageAnimation* createWinDisplay(int64_t amount, bool resume, float fadeIn = 0.5f, float amountShift = 0);
 
     bool init() override;
     void initStageAni(const std::string& name, float seconds, bool resume);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 namespace engine {
@@ -14,6 +15,7 @@ std::mt19937 generator;
 
 void seedRandom(uint32_t seed) {
     generator.seed(seed);
+    srand48(seed);
 }
 
 int randomInt(int low, int high) {

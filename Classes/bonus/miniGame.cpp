@@ -1,0 +1,75 @@
+#include "bonus/miniGame.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Actions.h"
+#include "machine/gameScene.h"
+#include "online/talkData.h"
+#include "shell/audio.h"
+#include "shell/counters.h"
+#include "shell/resousManager.h"
+#include "shell/sceneAssets.h"
+#include "shell/stageAnimation.h"
+#include "shell/ui.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZWinDisplay = 1;
+constexpr float kPulseSeconds = 0.5f;
+
+}  // namespace
+
+void miniGame::setUpFrame() {
+    swallowTouches();
+    addBackdrop(*this, miniGameImage(fmt::format("res/smallback_{}.jpg", m_number)));
+}
+
+void miniGame::closeForBadTable(const std::string& file) {
+    logLine("mini-game %d closes: %s is missing or unusable", m_number, file.c_str());
+    m_enabled = false;
+    setVisible(false);
+    once(0, &miniGame::gameOver);
+}
+
+void miniGame::payNow(int64_t amount) {
+    m_paid = true;
+    if (gameScene* machine = gameScene::getInstace()) machine->setAddGold(amount);
+}
+
+void miniGame::showWinGold() {
+    if (std::exchange(m_winShown, true)) return;
+    m_enabled = false;
+    playSoundIfOn("sound/coins-drop");
+    parent()->addChild(stageAnimation::createWinDisplay(m_win, true, m_winFadeIn, m_winShift), kZWinDisplay);
+    setVisible(false);
+    once(stageAnimation::kWinDisplaySeconds, &miniGame::gameOver);
+    reportBonusWin(fmt::format("小游戏{}赢得金币", m_number), m_win);
+}
+
+void miniGame::gameOver(float /*seconds*/) {
+    if (!m_paid) payNow(m_win);
+    returnToMachine(*this);
+}
+
+ActionPtr pulse(float larger, float normal, unsigned times) {
+    const ActionPtr beat = act::sequence(
+        {act::scaleTo(kPulseSeconds, larger, ease::sineInOut), act::scaleTo(kPulseSeconds, normal, ease::sineInOut)});
+    return times == kForever ? act::forever(beat) : act::repeat(beat, times);
+}
+
+void reportBonusWin(const std::string& item, int64_t amount) {
+    for (const char* name : {"总产出金币", item.c_str(), "金币"}) {
+        talkData::getInstance()->onPurchase(name, clampToInt(amount), 0);
+    }
+}
+
+void returnToMachine(Node& game) {
+    game.removeFromParent();
+    resousManager::getInstace()->removeCardGameRes();
+    if (gameScene* machine = gameScene::getInstace()) machine->resumGame();
+}

@@ -1,0 +1,38 @@
+#include "bonus/rules/prizePick.h"
+
+#include <algorithm>
+
+#include "bonus/rules/chance.h"
+#include "shell/gameData.h"
+
+namespace bonus {
+
+PrizeTable loadPrizeTable(const std::string& file, size_t choices) {
+    gameData& tables = *gameData::getInstance();
+    tables.loadSGame6Cfg(file);
+    PrizeTable table;
+    for (int row = 1; row <= tables.getSg6cfgLen(); ++row) table.push_back(tables.getCfg6(row));
+    const bool charges = std::ranges::any_of(table, [](sgCfg row) { return row.first < 0; });
+    return table.size() == choices && !charges ? table : PrizeTable{};
+}
+
+std::vector<int64_t> prizesOf(const PrizeTable& table, int64_t stake) {
+    std::vector<int64_t> prizes;
+    for (const sgCfg& row : table) prizes.push_back(row.first * stake);
+    return prizes;
+}
+
+int64_t drawPrize(const PrizeTable& table, int64_t stake, int roll) {
+    std::vector<int> weights;
+    for (const sgCfg& row : table) weights.push_back(row.second);
+    const size_t drawn = pickWeighted(weights, roll + 1);
+    return table[drawn < table.size() ? drawn : 0].first * stake;
+}
+
+void placeWin(std::vector<int64_t>& prizes, int chosen, int64_t win) {
+    for (int64_t& prize : prizes) {
+        if (prize == win) std::swap(prize, prizes[chosen]);
+    }
+}
+
+}  // namespace bonus

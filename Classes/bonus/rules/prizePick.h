@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/gameRecords.h"
+
+// Games of one pick: the prize is drawn by weight and then put behind whatever the player chose.
+namespace bonus {
+
+using PrizeTable = std::vector<sgCfg>;
+
+// Reads the file afresh. Empty unless it has exactly one row for each of the choices, and no negative prize.
+[[nodiscard]] PrizeTable loadPrizeTable(const std::string& file, size_t choices);
+
+// Every row's prize, in the table's order.
+[[nodiscard]] std::vector<int64_t> prizesOf(const PrizeTable& table, int64_t stake);
+
+// roll is 1..100. The first row whose running weight is above it wins; a roll that no row claims goes to the first.
+[[nodiscard]] int64_t drawPrize(const PrizeTable& table, int64_t stake, int roll);
+
+// Exchanges the chosen entry with those that equal the win, so that it holds the win and the rest stay the decoys.
+void placeWin(std::vector<int64_t>& prizes, int chosen, int64_t win);
+
+}  // namespace bonus
