@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "ZYLILE/core/ZYL_Helper.h"
+#include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/system/Files.h"
 #include "machine/machineLoader.h"
@@ -80,6 +81,7 @@ bool report(const Options& options) {
         if (!tables) return false;
 
         ZYL_Helper::rndSeed(options.seed);
+        engine::seedRandom(options.seed);
         const std::vector<int>& topBets = data.getLevelGold(rules::kTopLevel);
         const int topIndex = static_cast<int>(topBets.size()) - 1;
         const odds::Survey lowest = printSurvey(*tables, 0, data.getLevelGold(0).front(), options.spins);

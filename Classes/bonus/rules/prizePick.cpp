@@ -1,19 +1,26 @@
 #include "bonus/rules/prizePick.h"
 
 #include <algorithm>
+#include <array>
 
 #include "bonus/rules/chance.h"
 #include "shell/gameData.h"
 
 namespace bonus {
 
-PrizeTable loadPrizeTable(const std::string& file, size_t choices) {
+PrizeTable loadPrizeTable(const std::string& file) {
     gameData& tables = *gameData::getInstance();
     tables.loadSGame6Cfg(file);
     PrizeTable table;
     for (int row = 1; row <= tables.getSg6cfgLen(); ++row) table.push_back(tables.getCfg6(row));
     const bool charges = std::ranges::any_of(table, [](sgCfg row) { return row.first < 0; });
-    return table.size() == choices && !charges ? table : PrizeTable{};
+    return charges ? PrizeTable{} : table;
+}
+
+PrizeTable loadPrizeTable(const std::string& file, size_t choices) {
+    PrizeTable table = loadPrizeTable(file);
+    if (table.size() != choices) table.clear();
+    return table;
 }
 
 std::vector<int64_t> prizesOf(const PrizeTable& table, int64_t stake) {
@@ -27,6 +34,15 @@ int64_t drawPrize(const PrizeTable& table, int64_t stake, int roll) {
     for (const sgCfg& row : table) weights.push_back(row.second);
     const size_t drawn = pickWeighted(weights, roll + 1);
     return table[drawn < table.size() ? drawn : 0].first * stake;
+}
+
+std::vector<int64_t> sackPrizes(int64_t stake) {
+    return {10 * stake, 20 * stake, 30 * stake};
+}
+
+int64_t drawSackPrize(int64_t stake, int roll) {
+    constexpr std::array kWeights{39, 40, 21};
+    return sackPrizes(stake).at(pickWeighted(kWeights, roll));
 }
 
 void placeWin(std::vector<int64_t>& prizes, int chosen, int64_t win) {

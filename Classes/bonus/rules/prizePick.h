@@ -11,7 +11,11 @@ namespace bonus {
 
 using PrizeTable = std::vector<sgCfg>;
 
-// Reads the file afresh. Empty unless it has exactly one row for each of the choices, and no negative prize.
+inline constexpr const char* kSeashellTable = "xml/sgame7Cfg.xml";
+
+// Reads the file afresh. Empty when it is unusable, as it is with a negative prize.
+[[nodiscard]] PrizeTable loadPrizeTable(const std::string& file);
+// Also empty unless it has exactly one row for each of the choices.
 [[nodiscard]] PrizeTable loadPrizeTable(const std::string& file, size_t choices);
 
 // Every row's prize, in the table's order.
@@ -19,6 +23,10 @@ using PrizeTable = std::vector<sgCfg>;
 
 // roll is 1..100. The first row whose running weight is above it wins; a roll that no row claims goes to the first.
 [[nodiscard]] int64_t drawPrize(const PrizeTable& table, int64_t stake, int roll);
+
+// The three sacks, which have no file. roll is 1..100.
+[[nodiscard]] std::vector<int64_t> sackPrizes(int64_t stake);
+[[nodiscard]] int64_t drawSackPrize(int64_t stake, int roll);
 
 // Exchanges the chosen entry with those that equal the win, so that it holds the win and the rest stay the decoys.
 void placeWin(std::vector<int64_t>& prizes, int chosen, int64_t win);
