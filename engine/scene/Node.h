@@ -139,6 +139,9 @@ public:
     void listenToKeys(KeyListener listener);
     void stopListening();
     bool hasTouchListener() const { return touchListener_ != nullptr; }
+    bool swallowsEveryTouch() const {
+        return touchEnabled_ && touchListener_ && touchListener_->swallows && !touchListener_->began;
+    }
     // Each flag is on at first and gates only this node's own listener.
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
