@@ -213,7 +213,7 @@ void Harness::tap(Vec2 location) {
     hold(location, 0);
 }
 
-void Harness::tap(const std::string& frame) {
+void Harness::tapFrame(const std::string& frame) {
     const Node* node = findFrame(frame);
     require(node != nullptr, fmt::format("nothing visible shows \"{}\"", frame));
     tap(node);

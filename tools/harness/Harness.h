@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,7 +74,8 @@ public:
     // Real touches, so whatever covers the place gets them.
     void tap(engine::Vec2 location);
     void tap(const engine::Node* node) { tap(centerOf(node)); }
-    void tap(const std::string& frame);
+    // A template, so that tap({640, 360}) is never taken for a text.
+    void tap(const std::convertible_to<std::string> auto& frame) { tapFrame(frame); }
     void hold(engine::Vec2 location, double seconds);
     void drag(engine::Vec2 from, engine::Vec2 to, int frameCount = 10);
 
@@ -114,6 +116,7 @@ private:
     void startEngine(int64_t wallClockMillis);
     void stopEngine();
     void requireLaunched() const;
+    void tapFrame(const std::string& frame);
     void touch(engine::TouchPhase phase, engine::Vec2 location);
     void beginSceneChange(int sceneId);
     void finishSceneChange(const std::string& screen);
