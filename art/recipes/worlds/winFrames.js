@@ -1,0 +1,56 @@
+// The frame of running lights round a winning symbol, for each shape of cell in use.
+import { animation } from "../../jobs/animation.js";
+import { sprite } from "../../kit/canvas.js";
+import { sparkle } from "../../kit/light.js";
+import { range } from "../../kit/math.js";
+import { from, sampled, wave } from "../../kit/motion.js";
+import { roundRect } from "../../kit/shapes.js";
+import { litEdge } from "./builders/effects.js";
+import { cellOf } from "./builders/symbols.js";
+
+const SHAPES = [[3, 5], [4, 5], [5, 5], [3, 3], [4, 3]];
+const CORNER = 18;
+const TAIL = 7;
+
+// The point that lies `share` of the way round, clockwise from the top left.
+function pointOnRim(width, height, share) {
+  const turn = (CORNER * Math.PI) / 2;
+  let left = (((share % 1) + 1) % 1) * 2 * (width + height - 4 * CORNER + 2 * turn);
+  for (let side = 0; ; side++) {
+    const [length, depth] = side % 2 ? [height, width] : [width, height];
+    const straight = length - 2 * CORNER;
+    if (left <= straight + turn) {
+      const angle = Math.max(0, left - straight) / CORNER;
+      const x = Math.min(left, straight) - straight / 2 + Math.sin(angle) * CORNER;
+      const y = depth / 2 - CORNER + Math.cos(angle) * CORNER;
+      return [[x, y], [y, -x], [-x, -y], [-y, x]][side % 4];
+    }
+    left -= straight + turn;
+  }
+}
+
+function winFrame([rows, reels]) {
+  const name = `play_fx_${rows}X${reels}`;
+  const cell = cellOf({ reels, rows });
+  const [width, height] = [cell.width + 3, cell.height - 4];
+  const [rim, light] = [`${name}_rim.png`, `${name}_light.png`];
+  const edge = (g) => litEdge(g, () => roundRect(g, 0, 0, width, height, CORNER), "#ffb820", "#fffef0", 5.5);
+  // Two comets half a lap apart change places in every loop.
+  const comet = (start) =>
+    range(TAIL).map((behind) => {
+      const track = (axis) => sampled(0, 1, 40, (time) => pointOnRim(width, height, start + time / 2 - behind / 70)[axis]);
+      const scale = 1 - behind / (TAIL + 1);
+      return { frame: light, additive: true, x: track(0), y: track(1), scale, rotation: from(0).to(1, 180) };
+    });
+  const bones = () => [{ frame: rim }, { frame: rim, additive: true, opacity: wave(1, 0, 0.7) }, comet(0), comet(0.5)];
+  return animation(`res/${name}`, {
+    frames: {
+      [rim]: () => sprite(width + 40, height + 40, edge),
+      [light]: () => sprite(48, 48, (g) => sparkle(g, 0, 0, 23)),
+    },
+    stage: [width + 60, height + 60],
+    movements: () => [{ duration: 1, loop: true, bones: bones() }],
+  });
+}
+
+export default SHAPES.map(winFrame);
