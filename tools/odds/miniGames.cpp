@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "bonus/rules/cardMatch.h"
 #include "bonus/rules/pairFinder.h"
 #include "bonus/rules/pegDrop.h"
 #include "bonus/rules/prizePick.h"
 #include "bonus/rules/skiRace.h"
 #include "bonus/rules/stake.h"
+#include "bonus/rules/statueLadder.h"
 #include "engine/core/Random.h"
 #include "machine/rules/awards.h"
 #include "shell/gameRecords.h"
@@ -51,6 +53,26 @@ int64_t playSkiRace(int bet, int bonusSymbols) {
     return game->total();
 }
 
+int64_t playInstrumentMatch(int64_t stake) {
+    bonus::CardMatch cards(bonus::kInstrumentsToMatch);
+    while (!cards.matchedKind()) cards.turn(bonus::drawInstrument(rollPercent()));
+    return bonus::instrumentPrize(*cards.matchedKind(), stake);
+}
+
+int64_t playFlowerPairs(int64_t stake) {
+    const bonus::PrizeTable table = bonus::loadFlowerTable();
+    if (table.empty()) return 0;
+    bonus::CardMatch cards(bonus::kFlowersToMatch);
+    while (!cards.matchedKind()) cards.turn(static_cast<int>(bonus::drawRow(table, rollPercent())));
+    return bonus::prizesOf(table, stake)[*cards.matchedKind()];
+}
+
+int64_t playStatueLadder(int64_t stake) {
+    bonus::StatueLadder ladder(bonus::loadStatueTable(), stake);
+    while (!ladder.isOver()) ladder.step(ladder.passes(engine::randomInt(0, 100)));
+    return ladder.rewardHeld();
+}
+
 }  // namespace
 
 int64_t playMiniGame(int machine, int bonusSymbols, int bet) {
@@ -61,6 +83,10 @@ int64_t playMiniGame(int machine, int bonusSymbols, int bet) {
         case 3: return playPegDrop(stake);
         case 4: return playPairFinder(stake);
         case 6: return playSkiRace(bet, bonusSymbols);
+        case 8: return playOnePick(bonus::loadPrizeTable(bonus::kRoseTable, bonus::kRoseCount), stake);
+        case 9: return playInstrumentMatch(stake);
+        case 10: return playFlowerPairs(stake);
+        case 11: return playStatueLadder(stake);
         default: break;
     }
     // The others are reckoned at their mean prize.

@@ -8,19 +8,22 @@
 
 namespace bonus {
 
+PrizeTable usableOrEmpty(PrizeTable table, size_t fewestRows, size_t mostRows) {
+    const bool charges = std::ranges::any_of(table, [](sgCfg row) { return row.first < 0; });
+    if (charges || table.size() < fewestRows || table.size() > mostRows) table.clear();
+    return table;
+}
+
 PrizeTable loadPrizeTable(const std::string& file) {
     gameData& tables = *gameData::getInstance();
     tables.loadSGame6Cfg(file);
     PrizeTable table;
     for (int row = 1; row <= tables.getSg6cfgLen(); ++row) table.push_back(tables.getCfg6(row));
-    const bool charges = std::ranges::any_of(table, [](sgCfg row) { return row.first < 0; });
-    return charges ? PrizeTable{} : table;
+    return usableOrEmpty(std::move(table));
 }
 
 PrizeTable loadPrizeTable(const std::string& file, size_t choices) {
-    PrizeTable table = loadPrizeTable(file);
-    if (table.size() != choices) table.clear();
-    return table;
+    return usableOrEmpty(loadPrizeTable(file), choices, choices);
 }
 
 std::vector<int64_t> prizesOf(const PrizeTable& table, int64_t stake) {
@@ -29,11 +32,15 @@ std::vector<int64_t> prizesOf(const PrizeTable& table, int64_t stake) {
     return prizes;
 }
 
-int64_t drawPrize(const PrizeTable& table, int64_t stake, int roll) {
+size_t drawRow(const PrizeTable& table, int roll) {
     std::vector<int> weights;
     for (const sgCfg& row : table) weights.push_back(row.second);
     const size_t drawn = pickWeighted(weights, roll + 1);
-    return table[drawn < table.size() ? drawn : 0].first * stake;
+    return drawn < table.size() ? drawn : 0;
+}
+
+int64_t drawPrize(const PrizeTable& table, int64_t stake, int roll) {
+    return table[drawRow(table, roll)].first * stake;
 }
 
 std::vector<int64_t> sackPrizes(int64_t stake) {

@@ -1,0 +1,96 @@
+#include "bonus/gameNine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "bonus/cardSprite.h"
+#include "bonus/rules/stake.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Actions.h"
+#include "shell/counters.h"
+#include "shell/ui.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCardBack = "instrument_0.png";
+constexpr float kColumnPitch = 250;
+constexpr float kTextScale = 0.65f;
+constexpr float kFadeSeconds = 1;
+
+std::string faceOf(int instrument) {
+    return fmt::format("instrument_{}.png", instrument);
+}
+
+}  // namespace
+
+gameNine* gameNine::create() {
+    return engine::create<gameNine>();
+}
+
+gameNine* gameNine::createGameNine(int64_t stake, int bonusCount) {
+    gameNine* game = create();
+    game->initGameNine(stake, bonusCount);
+    return game;
+}
+
+bool gameNine::initGameNine(int64_t stake, int bonusCount) {
+    setUpFrame();
+    m_stake = bonus::raisedStake(stake, bonusCount);
+
+    const std::string range = fmt::format("Win {} to {} Credits!", amountText(bonus::instrumentPrize(1, m_stake)),
+                                          amountText(bonus::instrumentPrize(bonus::kInstrumentCount, m_stake)));
+    // Measured from the cards: measured from the top edge, a wide screen would push it under them.
+    addLabel(*this, kSilverFont, range, screenLayout().center + Vec2{0, 200}, kTextScale);
+    dealCards({.back = kCardBack, .turnSeconds = 0.6f, .columnPitch = kColumnPitch, .topRowRise = 80});
+    return true;
+}
+
+int gameNine::getCardType() const {
+    return bonus::drawInstrument(randomInt(1, 100));
+}
+
+void gameNine::dressCard(cardSprite& card, int type) {
+    card.initCardImg(faceOf(type), kCardBack);
+}
+
+void gameNine::matchFound(int type) {
+    m_sameIdx = type;
+    m_win = bonus::instrumentPrize(type, m_stake);
+    const auto play = [this](Step step) { return act::call([this, step] { cardAnim(step); }); };
+    run(act::sequence({act::wait(1), play(Step::PulseMatch), act::wait(3), play(Step::ClearCards),
+                       act::wait(kFadeSeconds), play(Step::ShowPrizes), act::wait(6),
+                       act::call([this] { showWinGold(); })}));
+}
+
+void gameNine::cardAnim(Step step) {
+    switch (step) {
+        case Step::PulseMatch: pulseMatchedCards(); break;
+        case Step::ClearCards:
+            for (const instrumentCard& each : m_cards) {
+                each.card->front().run(act::fadeOut(kFadeSeconds));
+                each.card->back().run(act::fadeOut(kFadeSeconds));
+            }
+            break;
+        case Step::ShowPrizes: showPrizes(); break;
+    }
+}
+
+void gameNine::showPrizes() {
+    for (int instrument = 1; instrument <= bonus::kInstrumentCount; ++instrument) {
+        const Vec2 place{columnX(instrument - 1, kColumnPitch), screenLayout().center.y};
+        Sprite* face = addSprite(*this, faceOf(instrument), place);
+        face->setOpacity(0);
+        face->run(act::fadeIn(kFadeSeconds));
+
+        const std::string prize = std::to_string(bonus::instrumentPrize(instrument, m_stake));
+        Label* label = addLabel(*face, kSilverFont, prize, {face->width() / 2, -20}, kTextScale);
+        label->setOpacity(0);
+        // The winner ends up the largest, but not so wide that it runs into the next amount.
+        const float won = std::min(1.0f, face->width() / label->width());
+        label->run(
+            act::sequence({act::fadeIn(kFadeSeconds), instrument == m_sameIdx ? pulse(1.25f * won, won, 3) : nullptr}));
+    }
+}

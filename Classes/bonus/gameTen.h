@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bonus/cardMatchGame.h"
+
+// Lotus Garden's mini-game: the first pair of flowers pays the prize that is written on its cards.
+class gameTen : public cardMatchGame {
+public:
+    using flowerCard = Card;
+
+    gameTen() : cardMatchGame(10, bonus::kFlowersToMatch) {}
+    static gameTen* create();
+    static gameTen* createGameTen(int64_t stake, int bonusCount);
+    bool initGameTen(int64_t stake, int bonusCount);
+
+    int getCardType() const override;
+    void cardAnim() { pulseMatchedCards(); }
+
+private:
+    void dressCard(cardSprite& card, int type) override;
+    void matchFound(int type) override;
+
+    bonus::PrizeTable m_table;
+    std::vector<int64_t> m_prizes;
+};
