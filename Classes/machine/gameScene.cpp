@@ -169,6 +169,9 @@ Button* gameScene::addControl(Node& parent, const std::string& frame, Tag tag) {
 
 void gameScene::setShowMessage(const std::string& text) {
     m_messageLabel->setText(text);
+    // It shares its line with the gamble button.
+    const float buttonLeft = m_uiBar->toParentTransform().apply(m_cardGameBut->boundingBox().origin()).x;
+    fitToWidth(*m_messageLabel, 2 * (buttonLeft - m_messageLabel->x()), kLabelScale);
 }
 
 void gameScene::showShake(float seconds) {
