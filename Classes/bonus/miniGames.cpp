@@ -2,11 +2,21 @@
 
 #include "bonus/gameEight.h"
 #include "bonus/gameEleven.h"
+#include "bonus/gameFour.h"
 #include "bonus/gameNine.h"
+#include "bonus/gameOne.h"
+#include "bonus/gameSix.h"
 #include "bonus/gameTen.h"
+#include "bonus/gameThree.h"
+#include "bonus/gameTwo.h"
 
 miniGame* createMiniGame(int machine, int64_t bet, int bonusCount) {
     switch (machine) {
+        case 1: return gameOne::createGameOne(bet, bonusCount);
+        case 2: return gameTwo::createGameTwo(bet, bonusCount);
+        case 3: return gameThree::createGameThree(bet, bonusCount);
+        case 4: return gameFour::createGameFour(bet, bonusCount);
+        case 6: return gameSix::createGameSix(bet, bonusCount);
         case 8: return gameEight::createGameEight(bet, bonusCount);
         case 9: return gameNine::createGameNine(bet, bonusCount);
         case 10: return gameTen::createGameTen(bet, bonusCount);

@@ -2,11 +2,14 @@
 
 namespace bonus {
 
-bool PegBoard::bouncesRight(int peg, Dice dice) const {
+Barrier PegBoard::barrier(int peg) const {
     int row = 0;
-    int column = peg;
-    for (; column >= pegsInRow(row); ++row) column -= pegsInRow(row);
+    for (; peg >= pegsInRow(row); ++row) peg -= pegsInRow(row);
+    return {row, peg};
+}
 
+bool PegBoard::bouncesRight(int peg, Dice dice) const {
+    const auto [row, column] = barrier(peg);
     const bool widerThanNextRow = row % 2 == 1 || row == rows - 1;
     if (widerThanNextRow && column == 0) return true;
     if (widerThanNextRow && column == pegsInRow(row) - 1) return false;

@@ -7,6 +7,12 @@
 
 namespace bonus {
 
+// Where a peg stands, from the top left.
+struct Barrier {
+    int row = 0;
+    int column = 0;
+};
+
 // Rows of five and six pegs in turn, numbered row by row from the top left. A falling flower heads for a target: a
 // peg, or past the last row a slot.
 struct PegBoard {
@@ -17,6 +23,7 @@ struct PegBoard {
     constexpr int slotCount() const { return columns - 2; }
     constexpr int pegsInRow(int row) const { return row % 2 == 1 ? columns : columns - 1; }
     constexpr int pegCount() const { return rows * (columns - 1) + rows / 2; }
+    [[nodiscard]] Barrier barrier(int peg) const;
 
     constexpr bool isSlot(int target) const { return target > pegCount(); }
     constexpr int slotOf(int target) const { return target - pegCount() - 1; }
