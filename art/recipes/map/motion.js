@@ -38,6 +38,7 @@ function buttonMovement(movement, name, time, backdrop = []) {
 }
 
 const RAY_COUNT = 12;
+const turningRays = { frame: "entry_rays.png", rotation: from(0).to(BUTTON_SECONDS, 720 / RAY_COUNT) };
 
 const topButtons = animation("res/fx_slots_eft", {
   stage: [150, 110],
@@ -49,7 +50,7 @@ const topButtons = animation("res/fx_slots_eft", {
   },
   movements: () => [
     buttonMovement("0", "friends", 0.2),
-    buttonMovement("1", "slots", 1.7, [{ frame: "entry_rays.png", rotation: from(0).to(BUTTON_SECONDS, 720 / RAY_COUNT) }]),
+    buttonMovement("1", "slots", 1.7, [turningRays]),
   ],
 });
 
@@ -114,7 +115,8 @@ function twinkles() {
   const random = seeded(3);
   return range(30).map(() => {
     const start = random(LIFE_SECONDS - 1);
-    return { frame: "life_glint.png", x: random(200, 560), y: random(-210, -104), scale: pulse(start, start + 1, random(0.4, 0.8)) };
+    const scale = pulse(start, start + 1, random(0.4, 0.8));
+    return { frame: "life_glint.png", x: random(200, 560), y: random(-210, -104), scale };
   });
 }
 

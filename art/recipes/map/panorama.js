@@ -29,6 +29,14 @@ const DUSK = {
 };
 const DUSK_CLOUD = ["#7a58d8", [0.35, "#c090e8"], [0.62, "#ffd0e8"], [0.85, "#fff0f0"], "#fffaf0"];
 const DUSK_FALLS = [1150, 2150];
+const inDusk = (x) => x > 1600;
+
+// On the horizon: [x, width, height].
+const CLOUD_BANKS = [
+  [190, 460, 140], [570, 380, 90], [1030, 320, 80], [1330, 480, 130], [1730, 400, 96], [2080, 360, 84],
+  [2420, 500, 150],
+];
+const HILLS = [[230, 200, 62], [140, 150, 40], [685, 90, 26], [1330, 170, 52], [1890, 220, 58], [2400, 260, 80]];
 
 /** Paints the band between two heights in `part` ("sky" or "sea") of the morning, shading into dusk. */
 function paintBand(g, part, top, bottom) {
@@ -54,10 +62,9 @@ function paintSky(g) {
   glow(g, MOON_X, 92, 150, "#e0d0ff", { ...SOFT, alpha: 0.6 });
   place(g, icon("1f319", 96, { ...BARE, filter: "brightness(1.25) saturate(0.6)" }), MOON_X, 92);
 
-  const banks = [[190, 460, 150], [570, 380, 90], [1030, 320, 80], [1330, 480, 160], [1730, 400, 96], [2080, 360, 84], [2420, 500, 170]];
-  banks.forEach(([x, width, height], index) => {
-    const bank = cloud(width, height, index + 1, x > 1600 ? DUSK_CLOUD : undefined);
-    place(g, bank, x, HORIZON - height * 0.42, { alpha: height > 100 ? 0.95 : 0.8 });
+  CLOUD_BANKS.forEach(([x, width, height], index) => {
+    const bank = cloud(width, height, index + 21, inDusk(x) ? DUSK_CLOUD : undefined);
+    place(g, bank, x, HORIZON - height * 0.3, { alpha: height > 100 ? 0.95 : 0.8 });
   });
   glow(g, SUN_X, HORIZON - 4, 130, "#fff0a0", SOFT);
   ellipse(g, SUN_X, HORIZON + 2, 36);
@@ -76,20 +83,24 @@ function paintGlitter(g, x, color) {
   });
 }
 
+function paintHill(g, x, width, height) {
+  const foot = HORIZON + 3;
+  const skyline = range(67).map((step) => {
+    const across = step / 33 - 1;
+    const rise = (1 - Math.abs(across)) * (0.45 + fractalNoise(across * 4 + x, 1));
+    return [x + (across * width) / 2, foot - height * rise];
+  });
+  polygon(g, skyline);
+  fill(g, verticalGradient(g, foot - height, foot, inDusk(x) ? ["#6a50c0", "#d0b0e8"] : ["#6f9fe0", "#b4e2f4"]));
+}
+
 function paintSea(g) {
   paintBand(g, "sea", HORIZON, HEIGHT);
   place(g, caustics(WIDTH, 70, 34, 0.12), HALF, HORIZON + 35, { blend: "lighter", alpha: 0.18 });
   place(g, caustics(WIDTH, 190, 74, 0.21), HALF, HORIZON + 165, { blend: "lighter", alpha: 0.22 });
   paintGlitter(g, SUN_X, "#ffe8a0");
   paintGlitter(g, MOON_X, "#b070c0");
-  for (const [x, width, height] of [[230, 200, 62], [140, 150, 40], [685, 90, 26], [1330, 170, 52], [1890, 220, 58], [2400, 260, 80]]) {
-    const skyline = range(67).map((step) => {
-      const across = step / 33 - 1;
-      return [x + (across * width) / 2, HORIZON + 3 - height * (1 - Math.abs(across)) * (0.45 + fractalNoise(across * 4 + x, 1))];
-    });
-    polygon(g, skyline);
-    fill(g, verticalGradient(g, HORIZON - height, HORIZON + 3, x > 1600 ? ["#6a50c0", "#d0b0e8"] : ["#6f9fe0", "#b4e2f4"]));
-  }
+  for (const hill of HILLS) paintHill(g, ...hill);
 }
 
 function palmIsle() {

@@ -104,7 +104,8 @@ function vortex() {
     for (const arm of range(arms)) {
       const color = arm % 2 ? "#50d8ff" : "#ff78e8";
       polygon(g, [...armEdge(arm, -1), ...armEdge(arm, 1).reverse()]);
-      fill(g, radialGradient(g, 0, 0, radius, ["#fff", [0.2, `${color}70`], [0.6, color], [0.85, "#ffffffc0"], "#fff0"]));
+      const stops = ["#fff", [0.2, `${color}70`], [0.6, color], [0.85, "#ffffffc0"], "#fff0"];
+      fill(g, radialGradient(g, 0, 0, radius, stops));
     }
     glow(g, 0, 0, 70, "#ffd0ff");
   });

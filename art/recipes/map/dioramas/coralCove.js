@@ -40,7 +40,8 @@ function paintGlints(g) {
   innerShadow(g, glass, 12, "#d0ffffd0");
   glass(g);
   stroke(g, "#f0ffff", 2);
-  for (const [start, end, color, width] of [[1.13, 1.4, "#fffc", 9], [1.45, 1.47, "#fffc", 9], [-0.16, 0.06, "#fff6", 5]]) {
+  const streaks = [[1.13, 1.4, "#fffc", 9], [1.45, 1.47, "#fffc", 9], [-0.16, 0.06, "#fff6", 5]];
+  for (const [start, end, color, width] of streaks) {
     g.beginPath();
     g.arc(0, DOME.y, DOME.radius - 16, Math.PI * start, Math.PI * end);
     stroke(g, color, width);

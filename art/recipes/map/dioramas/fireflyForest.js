@@ -1,11 +1,15 @@
 import { place } from "../../../kit/canvas.js";
 import { PORTRAIT } from "../../../kit/icons.js";
 import { ellipse, fill, polyline, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { SHADED, cylinder, foliage, groundShadow, halo, hover, onInk, opening, solid, specks, stand, tree } from "./parts.js";
+import {
+  SHADED, cylinder, foliage, groundShadow, halo, hover, onInk, opening, solid, specks, stand, tree,
+} from "./parts.js";
 
 const DEEP_LEAVES = ["#6ad85a", "#14843e", "#06341f"];
 const YOUNG_LEAVES = ["#d0f86a", "#48b830", "#0c5424"];
-const SPOTS = [[-62, 6, 15], [-22, -26, 17], [30, -30, 12], [14, 12, 19], [66, 2, 14], [-92, 28, 8], [92, 28, 8], [-32, 26, 8]];
+const SPOTS = [
+  [-62, 6, 15], [-22, -26, 17], [30, -30, 12], [14, 12, 19], [66, 2, 14], [-92, 28, 8], [92, 28, 8], [-32, 26, 8],
+];
 
 function cap() {
   return solid(224, 116, 40, (g) => {
@@ -65,5 +69,6 @@ function paint(g) {
 }
 
 export const fireflyForest = {
-  name: "FIREFLY FOREST", ribbon: "green", ground: ["#b6f05a", "#2a9a30"], rock: ["#c89060", "#5a3a40"], paintBehind, paint,
+  name: "FIREFLY FOREST", ribbon: "green",
+  ground: ["#b6f05a", "#2a9a30"], rock: ["#c89060", "#5a3a40"], paintBehind, paint,
 };

@@ -22,8 +22,8 @@ function paintAurora(g) {
 function paintMountain(g, x, width, height, seed) {
   const random = seeded(seed);
   const dress = (mould) => {
-    const snowLine = range(17).map((step) => [(step / 16 - 0.5) * width, -height * random(0.44, 0.52) - (step % 2) * 22]);
-    polygon(mould, [[-width, -height - 9], ...snowLine, [width, -height - 9]]);
+    const jag = (step) => [(step / 16 - 0.5) * width, -height * random(0.44, 0.52) - (step % 2) * 22];
+    polygon(mould, [[-width, -height - 9], ...range(17).map(jag), [width, -height - 9]]);
     fill(mould, "#f4fbff");
   };
   place(g, peak(width, height, ICE, seed, { dress }), x, -8 - height / 2, SHADED);
@@ -71,20 +71,23 @@ function paintBehind(g) {
   paintAurora(g);
   paintMountain(g, -80, 170, 160, 3);
   paintMountain(g, 88, 156, 142, 8);
-  paintMountain(g, 4, 236, 232, 5);
+  paintMountain(g, 4, 270, 226, 5);
 }
 
 function paint(g) {
-  for (const [x, y, scale] of [[-112, -62, 0.9], [-146, -44, 0.85], [142, -50, 1]]) place(g, fir(), x, y, { scale, ...SHADED });
+  for (const [x, y, scale] of [[-112, -62, 0.9], [-146, -44, 0.85], [142, -50, 1]]) {
+    place(g, fir(), x, y, { scale, ...SHADED });
+  }
   paintIgloo(g, 0, -4, 54);
   pond(g, 46, 24, 44, 10, ["#48a8f0", "#b8f4ff"]);
   stand(g, "26c4", 92, -98, 28);
   stand(g, "1f427", 66, 108, 26);
-  hover(g, "2744", 38, 132, -176, { filter: "brightness(1.5)" });
+  hover(g, "2744", 38, 132, -176, { filter: "brightness(2)", outline: "#4a7ae0" });
   specks(g, [0, -140, 320, 200], 22, "#ffffff", 3);
   sparkle(g, 0, -234, 17, "#d0f4ff");
 }
 
 export const frostyPeaks = {
-  name: "FROSTY PEAKS", ribbon: "blue", ground: ["#ffffff", "#b0d8fa"], rock: ["#b8f0ff", "#4a68d8"], paintBehind, paint,
+  name: "FROSTY PEAKS", ribbon: "blue",
+  ground: ["#ffffff", "#b0d8fa"], rock: ["#b8f0ff", "#4a68d8"], paintBehind, paint,
 };

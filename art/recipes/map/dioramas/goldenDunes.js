@@ -30,7 +30,9 @@ const onionDome = memoize((radius, stops) => {
 function tower(g, x, foot, width, height, domeStops) {
   const [top, radius] = [foot - height, width * 0.62];
   wall(g, x, foot, width, height, MARBLE);
-  for (const across of width > 60 ? [-26, 0, 26] : [0]) opening(g, x + across, top + 36, Math.min(13, width * 0.36), 22, SHADE);
+  for (const across of width > 60 ? [-26, 0, 26] : [0]) {
+    opening(g, x + across, top + 36, Math.min(13, width * 0.36), 22, SHADE);
+  }
   finial(g, x, top - radius * 2.15 + 6);
   place(g, onionDome(radius, domeStops), x, top - radius * 0.8);
   cornice(g, x, top, width + 8);

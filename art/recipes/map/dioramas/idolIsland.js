@@ -1,15 +1,19 @@
 import { blurred, place } from "../../../kit/canvas.js";
 import { range } from "../../../kit/math.js";
+import { cloud } from "../../../kit/scenery.js";
 import { ellipse, fill, polygon, polyline, radialGradient, stroke, verticalGradient } from "../../../kit/shapes.js";
 import { PALM, SHADED, foliage, groundShadow, halo, hover, opening, peak, specks, stand, wall } from "./parts.js";
 
 const VOLCANO = { x: 8, top: -196, height: 188 };
 const SANDSTONE = ["#fff0b0", "#e0b060", "#8a5a30"];
 const JUNGLE = ["#a8e848", "#2c9428", "#0c3c18"];
-const SMOKE = ["#fff0e0", "#c0a0b0", "#60486a"];
+const SMOKE = ["#ff7020", [0.4, "#b06870"], [0.7, "#c8b0c8"], "#fff0f0"];
 
 function paintLava(g, drift, length) {
-  const course = (step) => [VOLCANO.x + drift * (0.22 + (step / 24) ** 1.4) + 4 * Math.sin(step / 2 + drift), VOLCANO.top + (step * length) / 24];
+  const course = (step) => [
+    VOLCANO.x + drift * (0.22 + (step / 24) ** 1.4) + 4 * Math.sin(step / 2 + drift),
+    VOLCANO.top + (step * length) / 24,
+  ];
   const points = range(25).map(course);
   polyline(g, points);
   blurred(g, 4, () => stroke(g, "#ff4a1a", 12));
@@ -24,9 +28,8 @@ function paintLava(g, drift, length) {
 function paintBehind(g) {
   const { x, top, height } = VOLCANO;
   halo(g, x, -170, 104, "#ff8030", 0.9);
-  place(g, foliage(56, SMOKE, 2), x + 66, top - 50);
-  place(g, foliage(82, SMOKE, 1), x + 16, top - 36);
-  place(g, peak(310, height, ["#6a3838", "#8a5a48", "#4a6a30"], 4, { summit: 0.11 }), x, top + height / 2);
+  place(g, cloud(170, 62, 5, SMOKE), x + 14, top - 36);
+  place(g, peak(310, height, ["#4a1c30", "#6a3440", "#38602c"], 4, { summit: 0.11 }), x, top + height / 2);
   for (const [drift, length] of [[-84, 118], [-8, 70], [76, 132]]) paintLava(g, drift, length);
   halo(g, x, top - 8, 50, "#ffb020", 1);
   ellipse(g, x, top, 35, 8);
@@ -55,7 +58,7 @@ function paint(g) {
   stand(g, PALM, 104, 130, -14, { rotation: 0.1, flip: true });
   for (const [x, width] of [[-64, 76], [96, 72], [144, 52]]) place(g, foliage(width, JUNGLE, width), x, -20, SHADED);
   paintTemple(g, 22);
-  stand(g, "1f5ff", 112, -92, 28, { flip: true, filter: "sepia(0.35) brightness(1.1)" });
+  stand(g, "1f5ff", 112, -92, 28, { flip: true, filter: "sepia(0.3) brightness(0.92) contrast(1.25)" });
   stand(g, "1f33a", 38, -144, 18);
   stand(g, "1f406", 76, 108, 30);
   stand(g, "1f34d", 42, -34, 34);
@@ -63,5 +66,6 @@ function paint(g) {
 }
 
 export const idolIsland = {
-  name: "IDOL ISLAND", ribbon: "orange", ground: ["#98e048", "#2a8428"], rock: ["#a86848", "#38202c"], paintBehind, paint,
+  name: "IDOL ISLAND", ribbon: "orange",
+  ground: ["#98e048", "#2a8428"], rock: ["#a86848", "#38202c"], paintBehind, paint,
 };

@@ -2,7 +2,9 @@ import { clipped, place, withState } from "../../../kit/canvas.js";
 import { gold } from "../../../kit/gold.js";
 import { rays, sparkle } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
-import { ellipse, fill, flood, horizontalGradient, polygon, polyline, stroke, verticalGradient } from "../../../kit/shapes.js";
+import {
+  ellipse, fill, flood, horizontalGradient, polygon, polyline, stroke, verticalGradient,
+} from "../../../kit/shapes.js";
 import { SHADED, bulb, cornice, cylinder, finial, halo, hover, solid, stand, wall } from "./parts.js";
 
 const SHELL = { x: -26, y: -62, radius: 124, floor: -16 };

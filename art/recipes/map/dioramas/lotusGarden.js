@@ -3,11 +3,12 @@ import { tint } from "../../../kit/effects.js";
 import { sparkle } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
 import { ellipse, fill, polyline, radialGradient, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { SHADED, finial, groundShadow, halo, hover, onInk, opening, peak, pond, solid, stand, tree, wall } from "./parts.js";
+import {
+  SHADED, finial, groundShadow, halo, hover, onInk, opening, peak, pond, solid, stand, tree, wall,
+} from "./parts.js";
 
 const LACQUER = ["#ff7858", "#e02830", "#8a0c20"];
 const BLOSSOM = ["#fff0f8", "#ff98c8", "#b03878"];
-const LOTUS = "1fab7";
 const STOREY_HEIGHT = 54;
 
 function roof(width) {
@@ -49,12 +50,27 @@ function paintPagoda(g) {
   finial(g, 0, -240);
 }
 
+function paintLotus(g, x, foot, scale) {
+  const petal = solid(26, 44, 7, (mould) => {
+    polyline(mould, [[0, 19]]);
+    mould.bezierCurveTo(-19, 6, -8, -10, 0, -20);
+    mould.bezierCurveTo(8, -10, 19, 6, 0, 19);
+    fill(mould, verticalGradient(mould, -20, 19, ["#ff4898", "#ffb0d8", "#fff"]));
+  }, { edge: "#8a1458", strength: 0.4 });
+  ellipse(g, x, foot, 36 * scale, 10 * scale);
+  stroke(g, "#0a4a30", 2.4);
+  fill(g, verticalGradient(g, foot - 10, foot + 10, ["#189048", "#80e060"]));
+  for (const rotation of [-0.36, 0.36, -1.25, 1.25, -0.72, 0.72, 0]) {
+    place(g, petal, x + Math.sin(rotation) * 18 * scale, foot - Math.cos(rotation) * 18 * scale, { rotation, scale });
+  }
+}
+
 function paintBehind(g) {
   halo(g, 0, -130, 160, "#ffe0b0");
   ellipse(g, 62, -182, 62);
   fill(g, radialGradient(g, 46, -204, 100, ["#ffd070", "#ff6a40", "#e82840"]));
-  for (const [x, width, height] of [[-92, 130, 196], [112, 110, 150]]) {
-    const crag = peak(width, height, ["#58c8a8", "#187078"], height, { summit: 0.09 });
+  for (const [x, width, height] of [[-84, 160, 200], [100, 136, 156]]) {
+    const crag = peak(width, height, ["#58c8a8", "#187078"], height, { summit: 0.04 });
     place(g, tint(crag, "#c8f0e8", 0.25), x, -8 - height / 2);
   }
 }
@@ -62,14 +78,15 @@ function paintBehind(g) {
 function paint(g) {
   tree(g, -122, -2, 150, BLOSSOM, 6);
   paintPagoda(g);
-  stand(g, "1f38b", 92, 138, 0);
+  tree(g, 136, -6, 104, BLOSSOM, 8);
   pond(g, -14, 19, 104, 16, ["#0a78a0", "#60e8e0"]);
-  hover(g, LOTUS, 70, -74, 2);
-  hover(g, LOTUS, 44, 34, 14);
-  stand(g, "1f43c", 64, 110, 30);
+  paintLotus(g, -72, 22, 1.15);
+  paintLotus(g, 30, 25, 0.75);
+  stand(g, "1f99a", 72, 110, 28);
   sparkle(g, -86, -16, 11);
 }
 
 export const lotusGarden = {
-  name: "LOTUS GARDEN", ribbon: "teal", ground: ["#a8f090", "#18a078"], rock: ["#a0c8c0", "#28505c"], paintBehind, paint,
+  name: "LOTUS GARDEN", ribbon: "teal",
+  ground: ["#a8f090", "#18a078"], rock: ["#a0c8c0", "#28505c"], paintBehind, paint,
 };

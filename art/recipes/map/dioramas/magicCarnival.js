@@ -15,7 +15,8 @@ const TENT = { x: -14, radius: 104, eaves: -72, stripes: 11 };
 const seam = (index) => -Math.cos((index * Math.PI) / TENT.stripes);
 
 function paintWheel(g, x, y, radius) {
-  const onRim = (count) => range(count).map((n) => [Math.cos((n * TAU) / count) * radius, Math.sin((n * TAU) / count) * radius]);
+  const onRim = (count) =>
+    range(count).map((step) => [Math.cos((step * TAU) / count) * radius, Math.sin((step * TAU) / count) * radius]);
   const frame = gold(radius * 2 + 12, radius * 2 + 12, 2.5, (mould) => {
     for (const share of [1, 0.66]) {
       ellipse(mould, 0, 0, radius * share);

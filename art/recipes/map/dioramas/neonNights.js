@@ -32,7 +32,8 @@ function paintTower(g, [x, foot, width, height, color], seed) {
       fill(g, random() < 0.62 ? (random() < 0.7 ? "#ffe890" : color) : "#1c0858");
     }
   }
-  polyline(g, [[x - width / 2, top + height * 0.4], [x - width / 2, top], [x + width / 2, top], [x + width / 2, top + height * 0.4]]);
+  const [left, right, shoulder] = [x - width / 2, x + width / 2, top + height * 0.4];
+  polyline(g, [[left, shoulder], [left, top], [right, top], [right, shoulder]]);
   neon(g, color, 2.4);
 }
 

@@ -9,14 +9,16 @@ import { TAU, range, seeded } from "../../../kit/math.js";
 import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
+import { modelled } from "../../worlds/builders/materials.js";
 
 export const SHADED = { shadow: { blur: 2, drop: 2.5, color: "#0007" } };
 export const LAMPLIGHT = ["#fffbd0", "#ffc030", "#f06a10"];
 export const PALM = "1f334";
 
-/** Whatever `draw(g)` paints, bevelled and outlined in `edge`. The other options are emboss()'s. */
-export function solid(width, height, bevel, draw, { edge = "#2a0c30", ...options } = {}) {
-  return outline(emboss(sprite(width, height, draw), bevel, { softness: Math.ceil(bevel / 5), ...options }), 1.2, edge);
+/** As modelled(), but glossy and always outlined. */
+export function solid(width, height, bevel, draw, options) {
+  const toylike = { edge: "#2a0c30", shine: 0.7, softness: Math.ceil(bevel / 5) };
+  return modelled(width, height, bevel, draw, { ...toylike, ...options });
 }
 
 /** Whatever `draw()` paints only colours the ink that is already there. */
@@ -51,7 +53,8 @@ export function cylinder(g, x, width, [light, mid, dark]) {
 export function wall(g, x, foot, width, height, shades, edge = "#4a1a20") {
   roundRect(g, x, foot - height / 2, width, height, 3);
   fill(g, cylinder(g, x, width, shades));
-  fill(g, verticalGradient(g, foot - height, foot, ["#30083860", [0.16, "#30083800"], [0.8, "#30083800"], "#30083840"]));
+  const shadedEnds = ["#30083860", [0.16, "#30083800"], [0.8, "#30083800"], "#30083840"];
+  fill(g, verticalGradient(g, foot - height, foot, shadedEnds));
   stroke(g, edge, 1.3);
 }
 

@@ -57,7 +57,8 @@ function paintRoseBush(g, x, y, width, seed) {
     const [across, down] = [x + Math.cos(bloom * 2.4) * reach, y + Math.sin(bloom * 2.4) * reach * 0.66];
     ellipse(g, across, down, random(5, 6.5));
     fill(g, radialGradient(g, across - 2, down - 2, 9, TILES));
-    polyline(g, range(20).map((step) => [across + Math.cos(step * 0.6) * step * 0.22, down + Math.sin(step * 0.6) * step * 0.22]));
+    const whorl = (step) => [across + Math.cos(step * 0.6) * step * 0.22, down + Math.sin(step * 0.6) * step * 0.22];
+    polyline(g, range(20).map(whorl));
     stroke(g, "#7a0c48", 0.8);
   }
 }
