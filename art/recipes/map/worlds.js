@@ -95,7 +95,7 @@ function vortex() {
   const armEdge = (arm, side) =>
     range(steps + 1).map((step) => {
       const out = step / steps;
-      const angle = (arm * TAU) / arms + 4.6 * out ** 0.7 + side * 0.26 * Math.sin(Math.PI * out ** 1.4);
+      const angle = (arm * TAU) / arms - 4.6 * out ** 0.7 + side * 0.26 * Math.sin(Math.PI * out ** 1.4);
       return [Math.cos(angle) * radius * out, Math.sin(angle) * radius * out];
     });
   return sprite(380, 380, (g) => {

@@ -5,7 +5,7 @@ import { TAU, range } from "../../../kit/math.js";
 import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, radialGradient, stroke,
 } from "../../../kit/shapes.js";
-import { SHADED, bulb, groundShadow, halo, hover, onInk, pennant, solid, stand } from "./parts.js";
+import { SHADED, bulb, groundShadow, halo, onInk, pennant, solid, stand } from "./parts.js";
 
 const STRIPES = ["#ec2236", "#fff4e0"];
 const CARS = ["blue", "red", "green", "orange", "pink"];
