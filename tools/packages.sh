@@ -4,7 +4,7 @@ PLAY_PACKAGES=(
     ca-certificates ccache cmake g++ mold ninja-build pkgconf
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl1 libgl1-mesa-dri
     libcli11-dev libcpp-httplib-dev libcurl4-openssl-dev libfmt-dev libsqlite3-dev libssl-dev libtinyxml2-dev
-    rapidjson-dev zlib1g-dev libgtest-dev libgmock-dev
+    libpng-dev rapidjson-dev zlib1g-dev libgtest-dev libgmock-dev
     fonts-dejavu-core fonts-wqy-microhei lame
 )
 CHECK_PACKAGES=(clang-format default-jdk-headless git openssl tzdata xauth xdotool xvfb)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <memory>
 
@@ -23,19 +24,39 @@ bool premultiply(std::vector<uint8_t>& pixels) {
     return opaque;
 }
 
-}  // namespace
+// Straight through libpng, which this way keeps its complaints off standard error and tells the size first.
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+    if (png.width > Image::kMaxSide || png.height > Image::kMaxSide) return {};
 
-std::optional<Image> Image::decode(std::string_view bytes) {
-    if (bytes.empty()) return {};
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height), std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return {};
+    image.opaque = premultiply(image.pixels);
+    return image;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    // The decoder would paint the missing part of a cut-off file grey and call that success.
+    if (bytes.rfind("\xFF\xD9") == std::string_view::npos) return {};
     const auto close = [](SDL_RWops* stream) { SDL_RWclose(stream); };
     const std::unique_ptr<SDL_RWops, decltype(close)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), close);
-    // Pictures come from the network too, so the library's many other decoders stay unused.
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return {};
-    // The JPEG decoder would paint the missing part of a cut-off file grey and call that success.
-    if (IMG_isJPG(stream.get()) && bytes.rfind("\xFF\xD9") == std::string_view::npos) return {};
-    const Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
-    return surface ? fromSurface(*surface) : std::nullopt;
+    const Surface surface(stream ? IMG_LoadJPG_RW(stream.get()) : nullptr, SDL_FreeSurface);
+    return surface ? Image::fromSurface(*surface) : std::nullopt;
+}
+
+}  // namespace
+
+// Pictures come from the network too, so no other decoder ever sees them.
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes);
+    return {};
 }
 
 std::optional<Image> Image::fromSurface(SDL_Surface& surface) {

@@ -15,15 +15,22 @@ namespace {
 constexpr size_t kMaxQuads = 4096;
 enum Attribute : GLuint { kPosition, kTexCoord, kColor };
 
+// With more texels than this to a pixel, one sample skips some of them and edges turn jagged.
+constexpr float kTexelsPerSample = 2.1f;  // Not 2, so that half size is clearly on one side.
+// Keeps the extra samples off the neighbouring frame of a sheet.
+constexpr float kWidestSpreadTexels = 1.5f;
+
 constexpr const char* kVertexShader = R"(
 attribute vec3 position;
-attribute vec2 texCoord;
+attribute vec4 texCoord;
 attribute vec4 color;
 varying vec2 uv;
+varying vec2 spread;
 varying vec4 tint;
 void main() {
     gl_Position = vec4(position.xy, 0.0, position.z);
-    uv = texCoord;
+    uv = texCoord.xy;
+    spread = texCoord.zw;
     tint = color;
 })";
 
@@ -40,6 +47,15 @@ varying vec4 tint;
 )";
 
 constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(picture, uv) * tint; }";
+
+// Stands in for mipmaps, which OpenGL ES 2 has only for sides that are powers of two.
+constexpr const char* kShrinkShader = R"(
+varying vec2 spread;
+void main() {
+    vec2 across = vec2(spread.x, -spread.y);
+    gl_FragColor = (texture2D(picture, uv + spread) + texture2D(picture, uv - spread) +
+                    texture2D(picture, uv + across) + texture2D(picture, uv - across)) * 0.25 * tint;
+})";
 
 constexpr const char* kStencilShader = R"(
 uniform float threshold;
@@ -94,6 +110,14 @@ Color premultiplied(Paint paint) {
     return {scaled(color.r), scaled(color.g), scaled(color.b), paint.additive ? uint8_t{0} : color.a};
 }
 
+// How far, in texels, a shrunken picture's four samples lie from a pixel's middle; 0 when one sample does.
+float sampleSpread(const Rect& pixels, const Rect& place, const Transform& toWorld, float pixelsPerUnit) {
+    const float across = pixels.width / std::abs(place.width * Vec2{toWorld.a, toWorld.b}.length());
+    const float down = pixels.height / std::abs(place.height * Vec2{toWorld.c, toWorld.d}.length());
+    const float texelsPerPixel = std::min(across, down) / pixelsPerUnit;
+    return texelsPerPixel > kTexelsPerSample ? std::min(texelsPerPixel / 4, kWidestSpreadTexels) : 0;
+}
+
 void setEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -102,6 +126,7 @@ void setEnabled(GLenum feature, bool enabled) {
 
 Renderer::Renderer()
     : plainProgram_(buildProgram(kPlainShader)),
+      shrinkProgram_(buildProgram(kShrinkShader)),
       stencilProgram_(buildProgram(kStencilShader)),
       white_(makePtr<Texture>(Image{1, 1, {255, 255, 255, 255}, true})) {
     const std::vector<GLushort> indices = quadIndices();
@@ -112,11 +137,10 @@ Renderer::Renderer()
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     describeAttribute(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
-    describeAttribute(kTexCoord, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, u));
+    describeAttribute(kTexCoord, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, u));
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    glUseProgram(plainProgram_);
     rendererExists = true;
 }
 
@@ -165,7 +189,11 @@ void Renderer::drawQuad(Texture& texture, const Rect& pixels, const Rect& place,
     if (toWorld.apply(place).intersection(seen).isEmpty()) return;
 
     const bool blends = !texture.isOpaque() || paint.color.a != 255 || paint.additive;
-    if (&texture != batchTexture_ || blends != batchBlends_ || vertices_.size() == kMaxQuads * 4) flush();
+    const float spread = sampleSpread(pixels, place, toWorld, viewport_.width / visible_.width);
+    const unsigned program = drawingStencil_ ? stencilProgram_ : spread > 0 ? shrinkProgram_ : plainProgram_;
+    const bool fitsBatch = &texture == batchTexture_ && blends == batchBlends_ && program == batchProgram_;
+    if (!fitsBatch || vertices_.size() == kMaxQuads * 4) flush();
+    batchProgram_ = program;
     batchTexture_ = &texture;
     batchBlends_ = blends;
 
@@ -177,7 +205,7 @@ void Renderer::drawQuad(Texture& texture, const Rect& pixels, const Rect& place,
     const auto addCorner = [&](float x, float y, float pixelX, float pixelY) {
         vertices_.push_back({toClip.a * x + toClip.c * y + toClip.tx, toClip.b * x + toClip.d * y + toClip.ty,
                              toClip.px * x + toClip.py * y + toClip.pw, pixelX / size.width, pixelY / size.height,
-                             color});
+                             spread / size.width, spread / size.height, color});
     };
     const float lastRow = pixels.y + pixels.height;
     addCorner(place.x, place.y, pixels.x, lastRow);
@@ -244,6 +272,7 @@ void Renderer::beginStencil(StencilChange change, float alphaThreshold) {
     glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, change == StencilChange::Open ? GL_INCR : GL_DECR);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawingStencil_ = true;
     glUseProgram(stencilProgram_);
     glUniform1f(glGetUniformLocation(stencilProgram_, "threshold"), alphaThreshold);
 }
@@ -255,13 +284,14 @@ void Renderer::endStencil(StencilChange change) {
     glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUseProgram(plainProgram_);
+    drawingStencil_ = false;
 }
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
     const auto start = std::chrono::steady_clock::now();
     const int quads = static_cast<int>(vertices_.size() / 4);
+    glUseProgram(batchProgram_);
     batchTexture_->bind();
     setEnabled(GL_BLEND, batchBlends_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),

@@ -58,7 +58,7 @@ public:
 private:
     struct Vertex {
         float x, y, w;
-        float u, v;
+        float u, v, spreadU, spreadV;
         Color color;
     };
 
@@ -66,15 +66,18 @@ private:
     void applyScissor() const;
 
     unsigned plainProgram_ = 0;
+    unsigned shrinkProgram_ = 0;
     unsigned stencilProgram_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     Ptr<Texture> white_;
     Ptr<Texture> batchTexture_;
+    unsigned batchProgram_ = 0;
     bool batchBlends_ = true;
     std::vector<Vertex> vertices_;
     std::vector<Rect> scissors_;
     int stencilDepth_ = 0;
+    bool drawingStencil_ = false;
     bool stencilCleared_ = false;
     Rect viewport_;
     Rect visible_;

@@ -54,8 +54,10 @@ TEST_F(Assets, AMissingCutOrMalformedFileGivesOneLineThatNamesIt) {
               folder.write("cut" + format.extension, format.good.substr(0, format.good.size() / 2)),
               folder.write("malformed" + format.extension, format.malformed)}) {
             const LogCapture log;
+            testing::internal::CaptureStderr();
             EXPECT_FALSE(format.load(file)) << file;
             EXPECT_FALSE(format.load(file)) << file;
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a decoder spoke for itself";
             EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr(file)));
         }
     }

@@ -54,6 +54,16 @@ TEST_F(Drawing, OrderFollowsZThenArrivalAndOneSheetIsOneDrawCall) {
     EXPECT_EQ(engine.renderer().statistics().drawCalls, 1);
 }
 
+TEST_F(Drawing, AShrunkenPictureKeepsItsThinLines) {
+    Image lines{64, 64};
+    for (int i = 0; i < 64 * 64; ++i) lines.pixels.insert(lines.pixels.end(), {i % 4 ? kBlack.r : kRed.r, 0, 0, 255});
+    ASSERT_TRUE(lines.savePng(folder / "lines.png"));
+    Sprite* sprite = scene().addChild(Sprite::fromFile("lines.png"));
+    sprite->setPosition(50, 50);
+    sprite->setScale(0.25f);
+    EXPECT_THAT(at(50, 50), Near(Color{64, 0, 0}));
+}
+
 TEST_F(Drawing, OpacityBlendsAndDoesNotCascade) {
     scene().addChild(make<ColorLayer>(kBlue));
     Sprite* faint = addSprite(scene(), "red", {50, 50});

@@ -16,6 +16,7 @@
 #include "engine/system/Store.h"
 #include "machine/gameScene.h"
 #include "shell/Tools.h"
+#include "shell/gameRecords.h"
 #include "shell/levelData.h"
 #include "shell/loadManager.h"
 #include "shell/loadScene.h"
@@ -30,7 +31,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kMachineCount = 11;
 constexpr double kSceneChangeLimitSeconds = 5;
 
 void require(bool condition, const std::string& problem) {
