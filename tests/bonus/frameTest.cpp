@@ -1,0 +1,99 @@
+// What every mini-game does alike, tried on those that are quickest to play.
+#include "bonus/cardSprite.h"
+#include "machine/optionLayer.h"
+#include "tests/bonus/TestBonus.h"
+
+namespace {
+
+TEST(MiniGame, KeepsTouchesAndTheBackKeyFromTheMachineUntilItHasPaid) {
+    TestBonus game(1);
+    game.winBonus(3);
+    const auto tryToGetAway = [&] {
+        game.tapSpin();
+        game.back();
+        EXPECT_FALSE(game.isSpinning());
+        EXPECT_EQ(game.find<optionLayer>(), nullptr);
+    };
+    tryToGetAway();
+    game.tap("zhenzhu_1_3.png");
+    tryToGetAway();
+    const int64_t win = game.awaitWin();
+    tryToGetAway();
+    EXPECT_EQ(game.gained(), 0);
+    game.expectPays(win);
+}
+
+TEST(MiniGame, FreeSpinsWonWithItAreAnnouncedAndPlayedAfterIt) {
+    TestBonus game(1);
+    game.winBonus(3, 3);
+    game.wait(10);
+    EXPECT_EQ(game.find<stageAnimation>(), nullptr);
+    game.tap("zhenzhu_1_3.png");
+    const int64_t win = game.awaitWin();
+    ASSERT_TRUE(game.waitUntil([] { return !TestBonus::open(); }));
+    EXPECT_EQ(game.gained(), win);
+
+    game.wait(1);
+    EXPECT_TRUE(game.find<stageAnimation>() && game.shows("10")) << "no banner";
+    EXPECT_EQ(game.reels().getAutoCount(), 10);
+    for (int spin = 0; spin < 10; ++spin) game.land(Window(3, "12345"));
+    EXPECT_TRUE(game.waitUntil([] { return !TestBonus::reels().isFreeSpin(); }));
+    game.expectPays(win);
+}
+
+TEST(MiniGame, WithoutAUsableTableItLogsClosesAndResumesTheMachine) {
+    struct Case {
+        int machine;
+        std::string file;
+        std::optional<std::string> text;
+    };
+    const auto levels = [](int count, int weight) {
+        std::string rows;
+        for (int level = 0; level < count; ++level) {
+            rows += "<row>";
+            for (int i = 0; i < 11; ++i) rows += "<v>" + std::to_string(i < 6 ? 10 : weight) + "</v>";
+            rows += "</row>";
+        }
+        return "<table>" + rows + "</table>";
+    };
+    const Case cases[] = {
+        {1, "xml/sgame7Cfg.xml", std::nullopt},
+        {1, "xml/sgame7Cfg.xml", "<table><row><v>-5</v><v>100</v></row></table>"},
+        {4, "xml/sgame5Cfg.xml", levels(4, 20)},
+        {4, "xml/sgame5Cfg.xml", levels(5, 0)},  // Blanks for ever.
+        {6, "xml/gamethree.xml", "<table><row>"},
+        {6, "xml/gamethree.xml", "<table/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " " + c.text.value_or("missing"));
+        TestBonus game(c.machine);
+        game.replaceTable(c.file, c.text);
+        game.winBonus(3);
+        game.expectPays(0);
+        EXPECT_EQ(game.log.count(c.file + " is missing or unusable"), 1);
+    }
+}
+
+TEST(Card, ShowsOneFaceAtATimeAndKeepsAnOpenOne) {
+    TestBonus game(1);
+    auto* card = gameScene::getInstace()->addChild(
+        cardSprite::create("bubble.png", "arrows.png", cardSprite::kHalfTurnIn, cardSprite::kHalfTurnAway, 1));
+    const auto showingAfter = [&](double seconds) {
+        game.wait(seconds);
+        EXPECT_NE(card->front().isVisible(), card->back().isVisible());
+        return (card->front().isVisible() ? card->front() : card->back()).frameName();
+    };
+
+    card->closeCard();
+    card->setNewCard("zhenzhu_1_1.png");
+    card->openCard();
+    EXPECT_EQ(showingAfter(0.4), "arrows.png");
+    card->openCard();
+    card->setNewCard("bubble.png");
+    EXPECT_EQ(showingAfter(0.7), "zhenzhu_1_1.png");
+    card->closeCard();
+    EXPECT_EQ(showingAfter(0.4), "zhenzhu_1_1.png");
+    EXPECT_EQ(showingAfter(0.2), "arrows.png");
+}
+
+}  // namespace
