@@ -30,17 +30,13 @@ void ResComponent::commitPurchase(const std::string& record) {
     engine::store().setString(kUnfiledRecordKey, record);
     engine::store().flush();
     addPaymentRecord(record);
-    engine::store().setString(kUnfiledRecordKey, "");
 }
 
 void ResComponent::recoverUnfiledRecord() {
     const std::string record = engine::store().getString(kUnfiledRecordKey);
     if (record.empty()) return;
-    if (std::ranges::find(m_records, record) == m_records.end()) {
-        m_records.push_back(record);
-        savePayment();
-    }
-    engine::store().setString(kUnfiledRecordKey, "");
+    if (std::ranges::find(m_records, record) == m_records.end()) m_records.push_back(record);
+    savePayment();
 }
 
 void ResComponent::addPaymentRecord(const std::string& record) {
@@ -57,6 +53,7 @@ void ResComponent::savePayment() {
         if (fitsInFile(record)) stream.write_utf8(record);
     }
     const bool saved = stream.save(kPaymentFile, kScrambled);
+    if (saved) engine::store().setString(kUnfiledRecordKey, "");
     engine::logLine("save ret=%d,payment filepath:%s", saved, ZYL_IO::file_get_writePath(kPaymentFile).c_str());
 }
 

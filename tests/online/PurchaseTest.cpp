@@ -1,0 +1,198 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "tests/online/Online.h"
+
+namespace {
+
+std::string record(const std::string& order, int coins = 100, int ex = 0) {
+    return fmt::format(R"({{"coins":{},"ex":"{}","orderID":"{}"}})", coins, ex, order);
+}
+
+std::string uploadOf(std::string text) {
+    text.pop_back();
+    return text + R"(,"userName":"abc"})";
+}
+
+std::string paymentFile(const std::vector<std::string>& records) {
+    std::string bytes = littleEndian(records.size(), 4);
+    for (const std::string& text : records) bytes += storedText(text);
+    return bytes;
+}
+
+class Purchase : public Online {
+protected:
+    Purchase() { logInAs("abc"); }
+
+    void storeApproves(const std::string& answer) { fromJava(kMsgPurchase, "0" + answer); }
+    int64_t creditsGained() const { return player().getGold() - m_startCredits; }
+    int gemsGained() const { return player().getGems() - m_startGems; }
+
+private:
+    const int64_t m_startCredits = player().getGold();
+    const int m_startGems = player().getGems();
+};
+
+TEST_F(Purchase, AsksTheChannelsStoreForPacksThatExist) {
+    EXPECT_TRUE(game().buyCoin(ResComponent::kCreditPack, 1, 0));
+    for (auto [type, pack] : {std::pair{1, 0}, {2, 7}, {3, 1}}) EXPECT_FALSE(game().buyCoin(type, pack, 0));
+    restart(200);
+    EXPECT_TRUE(game().buyCoin(ResComponent::kGemPack, 6, 0));
+    restart(0);
+    EXPECT_FALSE(game().buyCoin(ResComponent::kCreditPack, 1, 0));
+
+    EXPECT_THAT(
+        java.take(),
+        ElementsAre(R"(16:{"channel":0, "money":2250000, "id":"com.fennick.slots.handofcoins", "ex":"0","rate":1000})",
+                    R"(16:{"channel":0, "money":2500, "id":"com.tazu.slots.chestofgems", "ex":"11","rate":1000})"));
+}
+
+TEST_F(Purchase, IsCreditedFiledUploadedAndVerified) {
+    const std::string order = record("A", 900'000'000, 5);
+    server.answer("userPay", R"({"order":"A"})");
+    plat_receive("16", "0" + order);
+    EXPECT_EQ(creditsGained(), 0) << "not on the Java side's thread";
+
+    run->step();
+    EXPECT_EQ(creditsGained(), 900'000'000);
+    EXPECT_EQ(player().getGoldCountSpe(), 900'000'000);
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({order}));
+
+    settle();
+    EXPECT_THAT(server.bodiesOf("userPay"), ElementsAre(uploadOf(order)));
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
+    EXPECT_THAT(java.take(), ElementsAre("19:" + order));
+
+    fromJava(kMsgPurchaseVerified, R"({"orderID":"A","msg":"fine"})");
+    fromJava(kMsgPurchaseNotVerified, R"({"orderID":"B"})");
+    fromJava(kMsgPurchaseNotVerified, R"({"msg":"of no order"})");
+    EXPECT_THAT(server.bodiesOf("paymentVertify"),
+                ElementsAre(R"({"vertifyRet":true,"orderID":"A","vertifyInfo":"fine"})",
+                            R"({"vertifyRet":false,"orderID":"B","vertifyInfo":""})"));
+
+    restart(100);
+    storeApproves(order);
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
+    EXPECT_THAT(java.take(), IsEmpty()) << "this channel's store does not verify";
+}
+
+TEST_F(Purchase, TheExCodePicksTheGoodsAndReplacesTheLuck) {
+    const struct {
+        int ex;
+        int credits, gems;  // Running totals.
+        int luckLevel, luckSpins;
+    } steps[] = {{5, 100, 0, 5, 2},    {6, 100, 100, 0, 100}, {1, 200, 100, 1, 30},
+                 {8, 200, 200, 2, 10}, {12, 200, 300, 2, 10}, {-1, 300, 300, 2, 10}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.ex);
+        storeApproves(record("A", 100, step.ex));
+        EXPECT_EQ(creditsGained(), step.credits);
+        EXPECT_EQ(gemsGained(), step.gems);
+        EXPECT_EQ(player().getWeightLevel(), step.luckLevel);
+        EXPECT_EQ(player().getWeightCount(), step.luckSpins);
+    }
+}
+
+TEST_F(Purchase, TheOfferIsPaidOnlyForItsOwnPack) {
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    ASSERT_EQ(offer.id, 1);
+    player().specialSaleBuy = true;
+
+    storeApproves(record("shop credits", 100, 3));
+    storeApproves(record("shop gems", 12, 6));
+    fromJava(kMsgPurchase, R"(1{"ex":"4"})");
+    EXPECT_EQ(creditsGained(), 100);
+    EXPECT_TRUE(player().specialSaleBuy);
+    EXPECT_THAT(heard->take(), IsEmpty());
+
+    storeApproves(record("offer", 100, 0));
+    EXPECT_EQ(creditsGained(), 100 + offer.credits);
+    EXPECT_DOUBLE_EQ(player().getPayMaxValue(), offer.fullPrice);
+    EXPECT_EQ(player().getWeightLevel(), 1) << "the luck of the full price";
+    EXPECT_FALSE(player().specialSaleBuy);
+    EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
+
+    const specialSaleInfo next = gameData::getInstance()->getSpecialSale(offer.fullPrice);
+    player().specialSaleBuy = true;
+    storeApproves(record("next offer", 100, next.id - 1));
+    EXPECT_DOUBLE_EQ(player().getPayMaxValue(), offer.fullPrice + next.fullPrice);
+}
+
+TEST_F(Purchase, ARefusalPaysNothingAndAnUnreadableApprovalIsReported) {
+    for (const std::string& refusal : {"1" + record("A"), std::string("1"), std::string()}) {
+        player().specialSaleBuy = true;
+        fromJava(kMsgPurchase, refusal);
+        EXPECT_FALSE(player().specialSaleBuy) << refusal;
+    }
+    storeApproves(R"({"coins":5)");
+
+    EXPECT_EQ(creditsGained(), 0);
+    EXPECT_THAT(server.bodiesOf("userPay"), IsEmpty());
+    EXPECT_THAT(server.bodiesOf("errorPayment"), ElementsAre(R"({"userName":"abc","errorInfo":"{\"coins\":5"})"));
+}
+
+TEST_F(Purchase, ARecordWaitsThroughRestartsUntilTheBackendNamesIt) {
+    const ScriptedServer::Reply unconfirming[] = {
+        {.status = 500, .body = R"({"order":"0"})"}, {.body = "<html>"}, {.body = R"({"order":"another"})"}};
+    std::vector<std::string> waiting;
+    for (const auto& reply : unconfirming) {
+        server.answer("userPay", reply);
+        waiting.push_back(record(std::to_string(waiting.size())));
+        storeApproves(waiting.back());
+        restart();
+        logInAs("abc");
+        EXPECT_EQ(fileBytes("payment.txt"), paymentFile(waiting));
+    }
+
+    restart();
+    server.answer("userPay", R"({"order":"1"})");
+    const size_t earlier = server.bodiesOf("userPay").size();
+    logInAs("abc");
+    const auto uploads = server.bodiesOf("userPay");
+    EXPECT_THAT(std::vector(uploads.begin() + earlier, uploads.end()),
+                ElementsAre(uploadOf(waiting[2]), uploadOf(waiting[1]), uploadOf(waiting[0])));
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({waiting[0], waiting[2]}));
+    EXPECT_EQ(creditsGained(), 300);
+}
+
+TEST_F(Purchase, ARecordThatNeverReachedTheFileIsStillUploaded) {
+    std::filesystem::create_directory(folder / "payment.txt");  // In the file's way.
+    storeApproves(record("A"));
+    std::filesystem::remove(folder / "payment.txt");
+
+    restart();
+    logInAs("abc");
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({record("A")}));
+    EXPECT_EQ(creditsGained(), 100);
+}
+
+TEST_F(Purchase, ADamagedPaymentFileLosesNothingReadable) {
+    const std::string a = storedText(record("A"));
+    const std::string b = storedText(record("B"));
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t uploads, reports;
+    } cases[] = {
+        {"count beyond the data", littleEndian(0x7fffffff, 4) + a + b, 2, 0},
+        {"negative count", littleEndian(0xffffffff, 4) + a + b, 2, 0},
+        {"cut in a record", littleEndian(2, 4) + a + b.substr(0, 9), 1, 1},
+        {"cut in a length", littleEndian(2, 4) + a + b.substr(0, 1), 1, 0},
+        {"cut in the count", "\x02", 0, 0},
+        {"garbage between", littleEndian(3, 4) + a + storedText("\xff\x01") + b, 2, 1},
+    };
+    for (const auto& c : cases) {
+        restart();
+        folder.write("payment.txt", c.bytes);
+        const size_t uploads = server.bodiesOf("userPay").size();
+        const size_t reports = server.bodiesOf("errorPayment").size();
+        logInAs("abc");
+        EXPECT_EQ(server.bodiesOf("userPay").size() - uploads, c.uploads) << c.name;
+        EXPECT_EQ(server.bodiesOf("errorPayment").size() - reports, c.reports) << c.name;
+    }
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({record("A"), record("B")}));
+    EXPECT_EQ(creditsGained(), 0);
+}
+
+}  // namespace
