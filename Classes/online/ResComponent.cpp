@@ -2,9 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <algorithm>
-#include <limits>
-
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -15,30 +12,15 @@
 #include "online/SDKManager.h"
 #include "online/json.h"
 #include "online/notifications.h"
+#include "online/priceLadder.h"
 #include "online/talkData.h"
 #include "shell/Tools.h"
+#include "shell/counters.h"
 #include "shell/gameData.h"
 #include "shell/levelData.h"
 #include "shell/netLoading.h"
 
 namespace {
-
-struct PriceStep {
-    const char* price;  // US dollars.
-    int credits;
-    int gems;
-    int luckSpins;  // How long the luck boost lasts. Its level is the step's index.
-};
-
-constexpr PriceStep kPriceLadder[kPackCount] = {
-    {"0.99", 2'250'000, 12, 100},   {"4.99", 15'000'000, 65, 30},    {"9.99", 37'500'000, 150, 10},
-    {"29.99", 135'000'000, 525, 2}, {"49.99", 262'500'000, 1000, 2}, {"99.99", 900'000'000, 2500, 2},
-};
-
-// Analytics item names by levelData::buyFrom.
-using NamesByOpener = std::array<const char*, 4>;
-constexpr NamesByOpener kCreditItems = {"正常购买金币", "游戏内购买金币", "SLOTS游戏购买金币", "卡牌游戏购买金币"};
-constexpr NamesByOpener kGemItems = {"正常购买钻石", "游戏内金币不足购买钻石", "SLOTS游戏购买钻石", "卡牌游戏购买钻石"};
 
 constexpr int kStoreRate = 1000;
 constexpr float kStoreWaitSeconds = 10;
@@ -58,59 +40,37 @@ constexpr int exCodeOf(int type, int pack) {
 
 // Empty for a code that names no pack.
 std::string priceOf(int exCode) {
-    return exCode >= 0 && exCode < 2 * kPackCount ? kPriceLadder[exCode % kPackCount].price : "";
+    return exCode >= 0 && exCode < 2 * kPackCount ? priceOfStep(exCode % kPackCount) : "";
 }
 
 // Replaces the boost of an earlier purchase.
 void setLuckBoost(const std::string& price) {
-    for (int level = 0; level < kPackCount; ++level) {
-        if (price != kPriceLadder[level].price) continue;
-        levelData::getInstace()->setWeightLevel(level);
-        levelData::getInstace()->setWeightCount(kPriceLadder[level].luckSpins);
-    }
-}
-
-void reportGain(const std::string& item, int count) {
-    talkData::getInstance()->onPurchase(item, count, 0);
-}
-
-void reportGainByOpener(const NamesByOpener& items, const std::string& price, int count) {
-    const auto opener = static_cast<size_t>(levelData::getInstace()->buyFrom);
-    if (opener < items.size()) reportGain(items[opener] + price, count);
-}
-
-void addCredits(int amount) {
-    reportGain("金币", amount);
-    reportGain("总产出金币", amount);
-    levelData* player = levelData::getInstace();
-    player->setGoldCountSpe(amount);
-    player->setGold(player->getGold() + amount);
+    const std::optional<int> level = stepOfPrice(price);
+    if (!level) return;
+    levelData::getInstace()->setWeightLevel(*level);
+    levelData::getInstace()->setWeightCount(kPriceLadder[*level].luckSpins);
 }
 
 void payOffer(const specialSaleInfo& offer) {
     const std::string price = Tools::double_to_str(offer.fullPrice);
     setLuckBoost(price);
     reportGain("半价购买金币" + price, 1);
-    reportGain("半价购买金币" + price, offer.credits);
-    addCredits(offer.credits);
+    reportCreditsGained("半价购买金币" + price, offer.credits);
+    grantCredits(offer.credits);
     levelData* player = levelData::getInstace();
     player->setPayMaxValue(player->getPayMaxValue() + offer.fullPrice);
 }
 
 void payCreditPack(int amount, const std::string& price) {
     setLuckBoost(price);
-    reportGainByOpener(kCreditItems, price, amount);
-    reportGain("购买金币" + price, amount);
-    addCredits(amount);
+    reportCreditPack(amount, price);
+    grantCredits(amount);
 }
 
 void payGemPack(int amount, const std::string& price) {
-    levelData* player = levelData::getInstace();
-    const int64_t gems = int64_t{player->getGems()} + amount;
-    player->setGems(static_cast<int>(std::min<int64_t>(gems, std::numeric_limits<int>::max())));
+    grantGems(amount);
     setLuckBoost(price);
-    reportGainByOpener(kGemItems, price, amount);
-    reportGain("钻石", amount);
+    reportGemPack(amount, price);
 }
 
 bool addUpToLimit(unsigned& counter, unsigned amount) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "online/analyticsSdk.h"
+#include "shell/counters.h"
 
 talkData* talkData::getInstance() {
     return &engine::service<talkData>();
@@ -53,4 +54,14 @@ void talkData::onEventParam(std::string_view name) {
 
 void talkData::onEventParamCount(std::string_view name, std::string_view value) {
     if (m_sdk) m_sdk->event(name, {{"数量", std::string(value)}});
+}
+
+void reportGain(std::string_view item, int64_t count) {
+    talkData::getInstance()->onPurchase(item, clampToInt(count), 0);
+}
+
+void reportCreditsGained(std::string_view source, int64_t amount) {
+    reportGain(source, amount);
+    reportGain("金币", amount);
+    reportGain("总产出金币", amount);
 }

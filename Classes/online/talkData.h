@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 class AnalyticsSdk;
@@ -36,3 +37,8 @@ public:
 private:
     AnalyticsSdk* m_sdk = nullptr;
 };
+
+// Something that the player got for no credits.
+void reportGain(std::string_view item, int64_t count);
+// Under their source, and then under the two totals of credits.
+void reportCreditsGained(std::string_view source, int64_t amount);

@@ -38,6 +38,11 @@ void grantCredits(int64_t amount) {
     player->setGoldCountSpe(amount);
 }
 
+void grantGems(int amount) {
+    levelData* player = levelData::getInstace();
+    player->setGems(clampToInt(int64_t{player->getGems()} + amount));
+}
+
 int secondsLeft(int64_t startMillis, int64_t nowMillis, int periodSeconds) {
     if (startMillis >= nowMillis) return periodSeconds;
     // Unsigned, since the distance between two 64-bit stamps may not fit a signed number.

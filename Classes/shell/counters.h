@@ -19,6 +19,7 @@ int64_t countUpStep(int64_t pending);
 int64_t takePendingCreditsStep();
 // Saves the credits at once and leaves them for the label to count up.
 void grantCredits(int64_t amount);
+void grantGems(int amount);
 
 // Seconds left of a countdown, from 0 to period, however long ago it started and wherever the clock was set.
 int secondsLeft(int64_t startMillis, int64_t nowMillis, int periodSeconds);
