@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "machine/gameScene.h"
+#include "map/specialSaleLayer.h"
 #include "online/talkData.h"
 #include "shell/Tools.h"
 #include "shell/counters.h"
@@ -56,6 +57,8 @@ void gameScene::runSpecialTime(float /*seconds*/) {
 
 void gameScene::openSpecialSale() {
     talkData::getInstance()->onEventParam("点击半价购买页面次数");
+    auto* offer = addChild(specialSaleLayer::createSpecialSale(m_specialTime), kZOffer);
+    offer->buySuccessCallback = [this](Object*) { callBackhalfbuy(""); };
 }
 
 // m_specialRunning stays set: one offer a visit is enough.

@@ -5,6 +5,7 @@
 #include "machine/gameLayer.h"
 #include "machine/gameScene.h"
 #include "machine/optionLayer.h"
+#include "map/buyLayer.h"
 #include "online/talkData.h"
 #include "shell/audio.h"
 #include "shell/sceneManger.h"
@@ -80,8 +81,9 @@ void gameScene::openSideGame(Node* game) {
     openOverPausedReels(game, kZPopup);
 }
 
-void gameScene::showBuyLayer([[maybe_unused]] int type) {
+void gameScene::showBuyLayer(int type) {
     if (childByTag(kTagShop)) return;
+    addChild(buyLayer::createShop(static_cast<buyLayer::buyShopType>(type)), kZPopup)->setTag(kTagShop);
 }
 
 void gameScene::showOption() {

@@ -2,6 +2,9 @@
 
 #include "engine/widgets/Button.h"
 #include "machine/gameScene.h"
+#include "map/buyLayer.h"
+#include "map/mesLayer.h"
+#include "map/seetLayer.h"
 #include "shell/levelData.h"
 #include "shell/ui.h"
 
@@ -18,6 +21,7 @@ constexpr std::array<Row, 4> kRows{{{"buymore.png", 385}, {"option.png", 283}, {
 constexpr std::array<float, 3> kSeparatorYs{335, 233, 132};
 constexpr float kCloseInset = 20;
 constexpr float kChoiceShift = 50;
+constexpr float kLeaveAfterPurchase = 0.2f;
 
 }  // namespace
 
@@ -78,11 +82,18 @@ void optionLayer::showPanel(bool on) {
 
 void optionLayer::openShop() {
     levelData::getInstace()->buyFrom = levelData::kFromMapOrMachine;
+    buyLayer* shop = buyLayer::createShop(buyLayer::credits);
+    shop->buySuccessCallback = [this](Object*) { once(kLeaveAfterPurchase, &optionLayer::removeSelf); };
+    openInPlaceOfPanel(shop);
 }
 
-void optionLayer::openSettings() {}
+void optionLayer::openSettings() {
+    openInPlaceOfPanel(seetLayer::create());
+}
 
-void optionLayer::openHelp() {}
+void optionLayer::openHelp() {
+    openInPlaceOfPanel(mesLayer::create());
+}
 
 void optionLayer::removeSelf(float /*seconds*/) {
     removeFromParent();

@@ -80,18 +80,19 @@ void FriendComponent::collectGift(Friend* who) {
 }
 
 void FriendComponent::NET_collectGift(bool ok, const std::string& reply) {
-    if (!ok) {
+    const rapidjson::Document deleted = json::parseObject(reply);
+    const auto sender = json::findText(deleted, "friendUserName");
+    if (!ok || !sender) {
         notify::later(notify::kHttpError, kGiftFailed);
         return;
     }
     engine::logLine("接受好友送来的礼物");
-    const rapidjson::Document deleted = json::parseObject(reply);
-    const auto sender = json::findText(deleted, "friendUserName");
-    Friend* who = sender ? getFriendByUUID(*sender) : nullptr;
-    if (!who) return;
 
-    who->waitingGifts = 0;
-    who->countedGifts.clear();
+    // The gifts are the player's even if their sender has left the list meanwhile.
+    if (Friend* who = getFriendByUUID(*sender)) {
+        who->waitingGifts = 0;
+        who->countedGifts.clear();
+    }
     const int count = (deleted.HasMember("key1") ? 1 : 0) + (deleted.HasMember("key2") ? 1 : 0);
     notify::now(notify::kFriendData, fmt::format("{}_{}", kCollected, count));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "machine/gameScene.h"
+#include "map/menuScene.h"
 #include "shell/sceneAssets.h"
 #include "shell/sceneManger.h"
 #include "shell/ui.h"
@@ -36,6 +37,7 @@ bool loadManager::initWithTargetScene(int id) {
 
 void loadManager::choiceScene() {
     switch (m_target) {
+        case sceneManger::kMap: engine::stage().showScene(menuScene::createScene()); break;
         case sceneManger::kMachineAlias:
         case sceneManger::kMachine: fadeTo(gameScene::createScene()); break;
         default: break;
