@@ -114,8 +114,8 @@ void gameScene::buildExperienceCorner() {
     m_expBarBg->setScale(screenLayout().scale);
     m_expBarBg->setPosition(stage().visibleRect().origin() + m_expBarBg->boundingBox().size().center());
 
-    m_expLevelLabel = addCenteredLabel(*m_expBarBg, kGoldFont, 35, 0.8f);
-    m_expLevelLabel->setText(std::to_string(levelData::getInstace()->getExpLevel()));
+    m_expLevelLabel = addCenteredLabel(*m_expBarBg, kGoldFont, 35, 1);
+    showLevel();
     m_expBar = m_expBarBg->addChild(ProgressBar::fromFrame("progress.png"));
     m_expBar->setPosition(m_expBarBg->contentSize().center() - Vec2{0, 36.5f});
     auto* star = m_expBarBg->addChild(Sprite::fromFrame("expgold.png"));

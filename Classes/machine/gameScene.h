@@ -126,6 +126,7 @@ private:
     void buildBetBanner();
     engine::Button* addControl(engine::Node& parent, const std::string& frame, Tag tag);
     void createExpMoveNode();
+    void showLevel();
 
     void openOverPausedReels(engine::Node* overlay, ZOrder z);
     void openSideGame(engine::Node* game);

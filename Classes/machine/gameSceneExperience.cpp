@@ -7,6 +7,7 @@
 #include "shell/gameData.h"
 #include "shell/levelData.h"
 #include "shell/moveSprite.h"
+#include "shell/ui.h"
 
 using namespace engine;
 
@@ -16,6 +17,8 @@ constexpr int kStarPool = 50;
 constexpr int kStarsAtLowestBet = 5;
 constexpr float kStarInterval = 0.04f;
 constexpr Vec2 kStarTarget{23, 26};  // The icon at the left of the bar.
+constexpr float kLevelScale = 0.8f;
+constexpr float kLevelRoom = 68;
 
 int currentLevel() {
     return rules::tableLevel(levelData::getInstace()->getExpLevel());
@@ -50,10 +53,15 @@ void gameScene::setLevelUp() {
     levelData& player = *levelData::getInstace();
     player.setExpLevel(level);
     player.setExp(0);
-    m_expLevelLabel->setText(std::to_string(level));
+    showLevel();
     setAddGold(reward);
     setExp(static_cast<float>(carried));
     if (level <= rules::kLastGuidedLevel) applyBet(static_cast<int>(bets.size()) - 1, bets.back());
+}
+
+void gameScene::showLevel() {
+    m_expLevelLabel->setText(std::to_string(levelData::getInstace()->getExpLevel()));
+    fitToWidth(*m_expLevelLabel, kLevelRoom, kLevelScale);
 }
 
 void gameScene::showLevelUp(int level, int topBet, int reward) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <random>
 
 #include "machine/gameLayer.h"
 #include "machine/gameScene.h"
@@ -72,10 +73,21 @@ public:
         }
     }
 
+    // Taps about in the mini-game. False when it does not end.
+    [[nodiscard]] bool playSideGame() {
+        for (int taps = 0; sideGame() && taps < kMostTaps; ++taps) {
+            std::vector<engine::Node*> targets;
+            sideGame()->forEachInDrawOrder([&targets](engine::Node& node) { targets.push_back(&node); });
+            tap(targets[m_dice() % targets.size()]);
+        }
+        return sideGame() == nullptr;
+    }
+
     rules::MachineTables tables;
 
 private:
     static constexpr int kLongestSpinFrames = 600;
+    static constexpr int kMostTaps = 10'000;
 
     void paint(nodeSprite& symbol, char code) const {
         const size_t special = std::string_view("WSBX").find(code);
@@ -87,4 +99,5 @@ private:
     }
 
     engine::Vec2 m_spinButton;
+    std::mt19937 m_dice;
 };

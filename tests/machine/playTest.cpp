@@ -157,6 +157,7 @@ TEST(Machine, FreeSpinsPlayThemselvesRetriggerAndEndWithTheirTotal) {
         ASSERT_TRUE(game.waitUntil(TestMachine::isSpinning)) << spin;
         EXPECT_TRUE(game.shows("Free spin left: " + std::to_string((spin <= 3 ? 10 : 25) - spin)));
         if (spin == 25) game.tapSpin();  // Hurrying the last one must not end the mode under it.
+        EXPECT_TRUE(game.reels().isFreeSpin());
         game.land(spin == 3 ? fourScatters : spin % 5 == 0 ? kOneLine : kNothing);
         if (spin == 12) {
             game.tap("plus_disable.png");
@@ -309,4 +310,14 @@ TEST(Machine, LeavingPaysForTheSpinsAlreadyOwed) {
     game.tap("map.png");
     EXPECT_EQ(game.find<gameScene>(), nullptr);
     EXPECT_GT(game.savedGold(), kStart - kBet);
+}
+
+TEST(Machine, LeavingWaitsForABonusGameAlreadyWon) {
+    TestMachine game(kNoLevelUp);
+    game.spinTo({"B2345", "1B345", "12B45"});
+    game.back();
+    game.tap("map.png");
+    game.wait(1);
+    ASSERT_NE(game.find<stageAnimation>(), nullptr);
+    EXPECT_EQ(game.find<engine::Skeleton>()->name(), "play_fx_12");
 }
