@@ -2,9 +2,11 @@
 
 #include "bonus/gameEight.h"
 #include "bonus/gameEleven.h"
+#include "bonus/gameFive.h"
 #include "bonus/gameFour.h"
 #include "bonus/gameNine.h"
 #include "bonus/gameOne.h"
+#include "bonus/gameSeven.h"
 #include "bonus/gameSix.h"
 #include "bonus/gameTen.h"
 #include "bonus/gameThree.h"
@@ -16,7 +18,9 @@ miniGame* createMiniGame(int machine, int64_t bet, int bonusCount) {
         case 2: return gameTwo::createGameTwo(bet, bonusCount);
         case 3: return gameThree::createGameThree(bet, bonusCount);
         case 4: return gameFour::createGameFour(bet, bonusCount);
+        case 5: return gameFive::createGameFive(bet, bonusCount);
         case 6: return gameSix::createGameSix(bet, bonusCount);
+        case 7: return gameSeven::createGameSeven(bet, bonusCount);
         case 8: return gameEight::createGameEight(bet, bonusCount);
         case 9: return gameNine::createGameNine(bet, bonusCount);
         case 10: return gameTen::createGameTen(bet, bonusCount);

@@ -1,4 +1,5 @@
 // What opens above the reels, and when the reels may go on.
+#include "bonus/cardGame.h"
 #include "bonus/miniGame.h"
 #include "bonus/miniGames.h"
 #include "engine/core/Log.h"
@@ -13,14 +14,6 @@
 #include "shell/ui.h"
 
 using namespace engine;
-
-namespace {
-
-Node* createCardGamble([[maybe_unused]] int64_t stake) {
-    return nullptr;
-}
-
-}  // namespace
 
 void gameScene::pauseGame() {
     m_resumeAsked = false;
@@ -67,7 +60,7 @@ void gameScene::startCardGames(int64_t stake) {
     showCardGameBut(false);
     // A loss comes off the label at once, so the label must have the whole win first.
     finishCounting();
-    openSideGame(createCardGamble(stake));
+    openSideGame(cardGame::createMe(stake));
 }
 
 void gameScene::openSideGame(Node* game) {

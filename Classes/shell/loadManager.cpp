@@ -1,5 +1,6 @@
 #include "shell/loadManager.h"
 
+#include "bonus/slotsGame.h"
 #include "engine/scene/Stage.h"
 #include "machine/gameScene.h"
 #include "map/menuScene.h"
@@ -40,6 +41,7 @@ void loadManager::choiceScene() {
         case sceneManger::kMap: engine::stage().showScene(menuScene::createScene()); break;
         case sceneManger::kMachineAlias:
         case sceneManger::kMachine: fadeTo(gameScene::createScene()); break;
+        case sceneManger::kDigitBonus: fadeTo(slotsGame::createScene()); break;
         default: break;
     }
 }

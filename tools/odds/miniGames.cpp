@@ -1,10 +1,10 @@
 #include "tools/odds/miniGames.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
+#include "bonus/rules/cardLadder.h"
 #include "bonus/rules/cardMatch.h"
+#include "bonus/rules/numberReels.h"
 #include "bonus/rules/pairFinder.h"
 #include "bonus/rules/pegDrop.h"
 #include "bonus/rules/prizePick.h"
@@ -12,8 +12,6 @@
 #include "bonus/rules/stake.h"
 #include "bonus/rules/statueLadder.h"
 #include "engine/core/Random.h"
-#include "machine/rules/awards.h"
-#include "shell/gameRecords.h"
 
 namespace odds {
 namespace {
@@ -46,11 +44,30 @@ int64_t playPairFinder(int64_t stake) {
     return game->pairValue();
 }
 
+// Guesses towards the side with more cards, which is never a sure loss.
+int64_t playCardLadder(int bet, int bonusSymbols) {
+    constexpr int kMiddleRank = 7;
+    bonus::CardLadder ladder(bet, bonusSymbols);
+    ladder.dealFirstCard(engine::randomInt);
+    while (!ladder.isAtTop() && ladder.guess(ladder.card().rank < kMiddleRank, engine::randomInt)) continue;
+    return ladder.totalUpTo(ladder.step());
+}
+
 int64_t playSkiRace(int bet, int bonusSymbols) {
     std::optional<bonus::SkiRace> game = bonus::SkiRace::load(bet, bonusSymbols);
     if (!game) return 0;
     while (game->finishRace(bonus::SkiRace::drawPlace(engine::randomInt))) continue;
     return game->total();
+}
+
+// Takes a number that beats the mean of the tries left.
+int64_t playNumberReels(int bet, int bonusSymbols) {
+    constexpr int kBetsWorthTaking[bonus::kNumberTries - 1]{21, 16};
+    for (const int bets : kBetsWorthTaking) {
+        const int64_t number = bonus::drawNumber(bet, bonusSymbols, engine::randomInt);
+        if (number >= int64_t{bet} * bets * bonus::doublingFactor(bonusSymbols)) return number;
+    }
+    return bonus::drawNumber(bet, bonusSymbols, engine::randomInt);
 }
 
 int64_t playInstrumentMatch(int64_t stake) {
@@ -82,19 +99,15 @@ int64_t playMiniGame(int machine, int bonusSymbols, int bet) {
         case 2: return bonus::drawSackPrize(stake, rollPercent());
         case 3: return playPegDrop(stake);
         case 4: return playPairFinder(stake);
+        case 5: return playCardLadder(bet, bonusSymbols);
         case 6: return playSkiRace(bet, bonusSymbols);
+        case 7: return playNumberReels(bet, bonusSymbols);
         case 8: return playOnePick(bonus::loadPrizeTable(bonus::kRoseTable, bonus::kRoseCount), stake);
         case 9: return playInstrumentMatch(stake);
         case 10: return playFlowerPairs(stake);
         case 11: return playStatueLadder(stake);
-        default: break;
+        default: return 0;
     }
-    // The others are reckoned at their mean prize.
-    constexpr std::array<double, kMachineCount> kMeanBets{18, 18.2, 32.2, 18, 19, 18, 24.5, 18, 15.7, 18, 18};
-    const int extraSymbols = std::min(bonusSymbols - rules::kFeatureSymbols, 2);
-    const bool doublesPerSymbol = machine >= 5 && machine <= 7;
-    const int factor = doublesPerSymbol ? 1 << extraSymbols : 1 + extraSymbols;
-    return std::llround(kMeanBets[machine - 1] * factor * bet);
 }
 
 }  // namespace odds

@@ -1,0 +1,158 @@
+#include "bonus/cardGame.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "ZYLILE/core/ZYL_Helper.h"
+#include "bonus/cardSheet.h"
+#include "bonus/cardSprite.h"
+#include "bonus/gemOffer.h"
+#include "bonus/miniGame.h"
+#include "machine/gameScene.h"
+#include "online/talkData.h"
+#include "shell/Dialog.h"
+#include "shell/audio.h"
+#include "shell/counters.h"
+#include "shell/levelData.h"
+#include "shell/stageAnimation.h"
+#include "shell/stageTools.h"
+#include "shell/ui.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRevealSeconds = 0.7f;
+constexpr float kQuickCloseSeconds = 0.1f;
+constexpr float kWinCloseSeconds = 5;
+constexpr int kZWinDisplay = 1;
+
+// Saved and shown at once, without counting and without touching the last win.
+void changeCredits(int64_t amount) {
+    levelData* player = levelData::getInstace();
+    player->setGold(player->getGold() + amount);
+    gameScene::getInstace()->setGold(amount);
+}
+
+}  // namespace
+
+// ---- Play
+
+void cardGame::buttonPressed(Button& sender, TouchPhase phase) {
+    if (phase != TouchPhase::Ended || m_phase != Phase::Choosing) return;
+    m_phase = Phase::Busy;
+
+    const auto bet = static_cast<bonus::CardBet>(sender.tag());
+    m_draw = bonus::drawGamble(bet, levelData::getInstace()->getExpLevel(), m_wins, ZYL_Helper::rndInt);
+    if (m_draw.won) setPlayCount(1);
+    const char* kind = bonus::isColourBet(bet) ? "2x" : "4x";
+    talkData::getInstance()->onEventParam(fmt::format("点击{}", kind));
+    talkData::getInstance()->onEventParam(fmt::format("{}{}", kind, m_draw.won ? "中奖" : "没中奖"));
+
+    resetCardImage(m_draw.suit);
+    m_card->openCard();
+    playSoundIfOn("sound/deal_card");
+    once(kRevealSeconds, &cardGame::afterOpen);
+}
+
+void cardGame::resetCardImage(int suit) {
+    m_card->setNewCard(cardFrame({suit, ZYL_Helper::rndInt(bonus::kAce, bonus::kKing)}));
+}
+
+void cardGame::afterOpen() {
+    if (m_draw.won) {
+        runAnimation();
+        playSoundIfOn("sound/double-win-win");
+        return;
+    }
+    m_phase = Phase::Lost;
+    m_taken = std::min(m_stake, levelData::getInstace()->getGold());
+    changeCredits(-m_taken);
+    talkData::getInstance()->onUsed("金币", clampToInt(m_taken));
+    showOver();
+}
+
+void cardGame::runAnimation() {
+    setGold(m_draw.multiplier);
+    moveCardToHistory();
+    if (m_wins < bonus::kMostGambleWins) {
+        createCard();
+    } else {
+        showWinGold();
+    }
+}
+
+void cardGame::setGold(int multiplier) {
+    m_pot *= multiplier;
+    m_potLabel->setText(amountText(m_pot));
+}
+
+// ---- Ways out
+
+void cardGame::showOver() {
+    playSoundIfOn("sound/double-win-fail");
+    const std::string price = amountText(bonus::buyBackPrice(m_pot));
+    Dialog* offer = askForGems(*this, kTagGiveUp, kTagKeep, kZDialog);
+    offer->addSprite("dialog1lost.png", {320, 215}, 1);
+    offer->addText(kWhiteFont, "Do you want to keep your credits with " + price + " gems?", {320, 165}, 0.3f);
+    offer->setCallbackFunc(this, &cardGame::buttonOkCancel);
+    offer->closeCallback = [this](Object*) { closeAfter(kQuickCloseSeconds); };
+}
+
+void cardGame::buttonOkCancel(Node* sender) {
+    if (m_phase == Phase::Choosing && sender->tag() == kTagCollect) collect();
+    if (m_phase == Phase::Lost && sender->tag() == kTagKeep) buyBack();
+    if (m_phase == Phase::Lost && sender->tag() == kTagGiveUp) giveUp();
+}
+
+void cardGame::collect() {
+    if (m_wins > 0) {
+        showWinGold();
+    } else {
+        closeAfter(kQuickCloseSeconds);
+    }
+}
+
+void cardGame::buyBack() {
+    const int price = bonus::buyBackPrice(m_pot);
+    if (!spendGems(price)) {
+        const auto offerAgain = [this] { showOver(); };
+        addGemShop(*this, levelData::kFromCardGamble, kZShop, {.closed = offerAgain, .bought = offerAgain});
+        return;
+    }
+    talkData* analytics = talkData::getInstance();
+    analytics->onPurchase("卡牌消耗钻石", price, 0);
+    analytics->onUsed("钻石", price);
+    changeCredits(m_taken);
+    analytics->onPurchase("金币", clampToInt(m_taken), 0);
+    m_phase = Phase::Busy;
+    runAnimation();
+}
+
+void cardGame::giveUp() {
+    talkData::getInstance()->onPurchase("卡牌游戏消耗金币", clampToInt(m_stake), 0);
+    gameScene::getInstace()->resetAddGold();
+    closeAfter(kQuickCloseSeconds);
+}
+
+void cardGame::showWinGold() {
+    const int64_t gain = m_pot - m_stake;
+    stageTools::stopBackMusic(true);
+    gameScene::getInstace()->setAddGold(gain);
+    playSoundIfOn("sound/fx-congratulation");
+    parent()->addChild(stageAnimation::createWinDisplay(gain, true), kZWinDisplay);
+    reportBonusWin("卡牌游戏赢得金币", gain);
+    setVisible(false);
+    closeAfter(kWinCloseSeconds);
+}
+
+void cardGame::closeAfter(float seconds) {
+    m_phase = Phase::Closing;
+    once(seconds, &cardGame::removeSelf);
+}
+
+void cardGame::removeSelf() {
+    stageTools::stopBackMusic(true);
+    returnToMachine(*this);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "bonus/digitColumns.h"
+#include "bonus/miniGame.h"
+#include "bonus/rules/numberReels.h"
+
+namespace engine {
+class BitmapLabel;
+class Button;
+}  // namespace engine
+
+// The number reels. The player may take the number shown or spin for another; the third is taken for them.
+class gameSeven : public miniGame, public digitColumns {
+public:
+    enum Tag { kTagTake = 0, kTagSpin = 1 };
+
+    gameSeven();
+    ~gameSeven() override;
+    static gameSeven* createGameSeven(int64_t stake, int bonusCount);
+    static gameSeven* create();
+    // The one built last; null once it has gone.
+    static gameSeven* getInstace() { return s_instance; }
+
+    bool init() override;
+    void initGameSeven(int64_t stake, int bonusCount);
+
+private:
+    digitTile* createTile(int column) const override;
+    void showTries();
+
+    void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
+    void startRanom();
+    void stopRandom();
+    void stopOne();
+    void restartRun();
+
+    static inline gameSeven* s_instance = nullptr;
+
+    engine::BitmapLabel* m_rangeLabel = nullptr;
+    engine::BitmapLabel* m_triesLabel = nullptr;
+    int64_t m_stake = 0;
+    int m_bonusCount = 0;
+    int m_tries = bonus::kNumberTries;
+};
