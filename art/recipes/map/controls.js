@@ -45,7 +45,7 @@ function barOrnament() {
     curl(g, -2, 16, 19, 1, Math.PI * 0.5, 8);
     curl(g, 2, -16, 12, -1, Math.PI * 0.9, 5.5);
   });
-  return sprite(72, 88, (g) => place(g, curls, -8, 0, { shadow: TIGHT_SHADOW }));
+  return sprite(72, 108, (g) => place(g, curls, -8, 0, { shadow: TIGHT_SHADOW }));
 }
 
 const BONUS_BODY = { width: 208, height: 80, y: 20 };
