@@ -24,7 +24,7 @@ constexpr int64_t kFirstConnectionReward = 1'000'000;
 enum Answer : char { kFirstList = '1', kAsked = '2', kSent = '3', kHelped = '4', kCollected = '5', kUpdated = '6' };
 
 constexpr Vec2 kOwnPicturePosition{70, 490};
-constexpr float kOwnNameWidth = 400;
+constexpr float kOwnNameWidth = 204;
 constexpr float kFriendNameWidth = 158;
 constexpr int kNameFontSize = 25;
 constexpr float kPictureShare = 0.9f * 0.85f;  // Of its frame.

@@ -25,6 +25,7 @@ constexpr float kBackOverhang = 100;  // Beyond each end, for the bounce.
 constexpr float kWorldPitch = 650;
 constexpr float kStripMargin = 400;
 constexpr float kVortexX = 7550;
+constexpr Vec2 kTitleAt{715, 650};
 
 // The dots that lead from a world to the next, from the right edge of its picture.
 using Path = std::array<Vec2, kLevelsPerWorld - 1>;
@@ -80,6 +81,8 @@ void menuScene::buildBackground() {
 
     backScroll = addScroll(backLayer, right - kBackOverhang);
     backScroll->setTouchEnabled(false);
+
+    addSprite(*this, "menutitle.png", kTitleAt + Vec2{screen.margin.x, 0});
 }
 
 void menuScene::buildWorldStrip() {

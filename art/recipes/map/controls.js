@@ -1,9 +1,9 @@
 // What stays fixed on the screen while the map scrolls. The game writes the numbers.
 import { place, scene, sprite } from "../../kit/canvas.js";
-import { button, buttonFrame, rosette, well } from "../../kit/controls.js";
+import { banner, button, buttonFrame, rosette, well } from "../../kit/controls.js";
 import { curl, gold, ring } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
-import { captionStyle, write } from "../../kit/lettering.js";
+import { captionStyle, titleStyle, write } from "../../kit/lettering.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { COLORS, FACES } from "../../kit/palette.js";
 import { fill, roundRect, verticalGradient } from "../../kit/shapes.js";
@@ -17,6 +17,15 @@ export function paintMedallion(g, color) {
 
 export function paintMedallionCaption(g, words) {
   write(g, words, 0, 32, 16, { face: FACES.white, outline: "#14145a", outlineWidth: 2.6 });
+}
+
+function title() {
+  return sprite(420, 140, (g) => {
+    write(g, "ROAMWELL", 0, 14, 62, { ...titleStyle(62), shadow: { blur: 5, drop: 5, color: "#0a1460aa" } });
+    place(g, banner("SLOTS", 128, 30, "red", 25), 0, -39, { shadow: true });
+    sparkle(g, -167, -8, 15);
+    sparkle(g, 157, 30, 11);
+  });
 }
 
 function settingsButton() {
@@ -87,6 +96,7 @@ function offerButton() {
 }
 
 export const controlFrames = {
+  "menutitle.png": title,
   "menuseet.png": settingsButton,
   // Only a tap area: an animation shows the button.
   "buttou.png": () => sprite(100, 96),

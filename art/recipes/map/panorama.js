@@ -1,12 +1,10 @@
 // The sea and sky behind the map, in two halves: morning over the first worlds, dusk over the last.
 import { picture } from "../../jobs/picture.js";
 import { place, scene, sprite } from "../../kit/canvas.js";
-import { banner } from "../../kit/controls.js";
 import { fade, tint } from "../../kit/effects.js";
 import { emboss } from "../../kit/emboss.js";
 import { icon } from "../../kit/icons.js";
 import { islandGround, islandUnderside } from "../../kit/island.js";
-import { titleStyle, write } from "../../kit/lettering.js";
 import { glow, rays, sparkle } from "../../kit/light.js";
 import { fractalNoise, range, seeded } from "../../kit/math.js";
 import { caustics, cloud, rock } from "../../kit/scenery.js";
@@ -15,7 +13,7 @@ import { ellipse, fill, flood, horizontalGradient, polygon, stroke, verticalGrad
 const [HALF, HEIGHT] = [1280, 720];
 const WIDTH = 2 * HALF;
 const HORIZON = 460;
-const [SUN_X, MOON_X, TITLE_X] = [825, 2130, 815];
+const [SUN_X, MOON_X] = [825, 2280];
 const SOFT = { blend: "source-over" };
 const BARE = { outlineWidth: 0 };
 
@@ -140,22 +138,14 @@ function paintDistance(g) {
   place(g, farIsland("1f3f0", "#6cc0fa"), 200, 286, { scale: 0.9 });
   place(g, cloud(230, 64, 7), 250, 352, { alpha: 0.9 });
   place(g, cloud(150, 44, 12), 968, 182, { alpha: 0.8 });
-  place(g, farIsland("1f3a1", "#8a88f0"), 1660, 150, { scale: 0.7 });
-  place(g, cloud(190, 52, 9, DUSK_CLOUD), 1620, 202, { alpha: 0.85 });
-}
-
-function paintTitle(g) {
-  glow(g, TITLE_X, 74, 260, "#9fe0ff", { alpha: 0.4, blend: "screen", stretchY: 0.35 });
-  write(g, "ROAMWELL", TITLE_X, 84, 62, { ...titleStyle(62), shadow: { blur: 5, drop: 5, color: "#0a1460aa" } });
-  place(g, banner("SLOTS", 128, 30, "red", 25), TITLE_X, 31, { shadow: true });
-  sparkle(g, TITLE_X - 167, 62, 15);
-  sparkle(g, TITLE_X + 157, 100, 11);
+  place(g, farIsland("1f3ef", "#8a88f0"), 1720, 190, { scale: 0.7 });
+  place(g, cloud(190, 52, 9, DUSK_CLOUD), 1680, 242, { alpha: 0.85 });
 }
 
 function half(index) {
   return scene(HALF, HEIGHT, (g) => {
     g.translate(-index * HALF, 0);
-    for (const paint of [paintSky, paintSea, paintDistance, paintTitle]) paint(g);
+    for (const paint of [paintSky, paintSea, paintDistance]) paint(g);
   });
 }
 

@@ -49,9 +49,9 @@ function shopPoster() {
 // The game writes a number 50 below the middle and a line 75 below it.
 function unlockTile(emblem, stops, light) {
   return sprite(280, 196, (g) => {
-    place(g, well(268, 186, 18, 4, stops));
+    place(g, well(256, 186, 18, 4, stops));
     paintBurst(g, -30, 120, 0.52, light);
-    place(g, emblem, 0, -28, { shadow: true });
+    place(g, emblem, 0, -26, { shadow: true });
     sparkle(g, -26, -52, 14);
   });
 }
@@ -95,10 +95,10 @@ function friendsButton(width, height, color, words, state) {
 function friendsPanel() {
   return scene(786, 560, (g) => {
     place(g, panel(786, 560, { rim: 13, ornament: 0 }), 393, 280);
-    slab(g, 190, 88, 230, 38, ["#2a0e74", "#1d0852"]);
+    slab(g, 222, 89, 222, 38, ["#2a0e74", "#1d0852"]);
     recess(g, 393, 280, 740, 328, 14);
-    place(g, banner("FRIENDS", 230, 52, "red", 40), 470, 62, { shadow: true });
-    place(g, icon(GIFT, 62), 680, 70, { rotation: 0.15, shadow: true });
+    place(g, banner("FRIENDS", 230, 52, "red", 40), 496, 62, { shadow: true });
+    place(g, icon(GIFT, 62), 696, 70, { rotation: 0.15, shadow: true });
     for (const [x, heap] of [[140, coinHeap], [646, gemHeap]]) {
       withState(g, {}, () => {
         g.translate(x, 524);
@@ -141,7 +141,7 @@ function withPressed(name, draw) {
 export const popupFrames = {
   "jumptobuy.png": shopPoster,
   "title_unlocknewworld.png": () => framed(520, 60, lettering("UNLOCK NEW WORLD", 38, titleStyle(38)), { scale: 1 }),
-  "level_unlock.png": () => unlockTile(goldStar(54), ["#3a1470", "#14063a"], "#ffb848"),
+  "level_unlock.png": () => unlockTile(goldStar(52), ["#3a1470", "#14063a"], "#ffb848"),
   "gem_unlock.png": () => unlockTile(diamond(112), ["#14288a", "#0a0c3a"], "#58c8ff"),
   "or_img.png": () => buttonFrame(62, 64, "red", (g) => write(g, "OR", 0, -1, 24, captionStyle("red"))),
   "facebookbg.png": invitation,
