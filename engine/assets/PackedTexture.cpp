@@ -26,7 +26,7 @@ uint32_t takeNumber(std::string_view& bytes) {
 void removeKey(std::string& bytes, const PackedTexture::Key& key) {
     const auto keyBytes = std::bit_cast<std::array<char, sizeof key>>(key);
     const size_t size = bytes.size();
-    // Whole blocks, so that the compiler can take each in one step.
+    // Whole blocks, so that the compiler can take each in one step. The header that was cut off left room for this.
     bytes.resize(size + keyBytes.size());
     for (char* block = bytes.data(); block < bytes.data() + size; block += keyBytes.size()) {
         for (size_t i = 0; i < keyBytes.size(); ++i) block[i] ^= keyBytes[i];
@@ -36,7 +36,8 @@ void removeKey(std::string& bytes, const PackedTexture::Key& key) {
 
 }  // namespace
 
-std::optional<PackedTexture> PackedTexture::parse(std::string_view bytes, const Key& key) {
+std::optional<PackedTexture> PackedTexture::parse(std::string file, const Key& key) {
+    std::string_view bytes = file;
     if (!bytes.starts_with(kMagic)) return {};
     bytes.remove_prefix(kMagic.size());
 
@@ -52,10 +53,10 @@ std::optional<PackedTexture> PackedTexture::parse(std::string_view bytes, const 
     }
     if (bytes.empty() || bytes.size() != texture.bandStarts_.back()) return {};
 
-    texture.streams_.reserve(bytes.size() + sizeof key);
-    texture.streams_ = bytes;
-    removeKey(texture.streams_, key);
-    if (crc32_z(0, reinterpret_cast<const Bytef*>(texture.streams_.data()), bytes.size()) != checksum) return {};
+    file.erase(0, file.size() - bytes.size());
+    removeKey(file, key);
+    if (crc32_z(0, reinterpret_cast<const Bytef*>(file.data()), file.size()) != checksum) return {};
+    texture.streams_ = std::move(file);
     return texture;
 }
 

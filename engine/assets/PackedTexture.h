@@ -17,7 +17,7 @@ public:
     using Key = std::array<uint32_t, 4>;
 
     // Empty when the bytes are cut short or malformed, or the key is wrong.
-    [[nodiscard]] static std::optional<PackedTexture> parse(std::string_view bytes, const Key& key);
+    [[nodiscard]] static std::optional<PackedTexture> parse(std::string file, const Key& key);
 
     Size size() const { return {width_, height_}; }
     // Any thread.

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-Ptr<Texture> fromPacked(const std::string& file, std::string_view bytes, const PackedTexture::Key& key) {
-    auto packed = PackedTexture::parse(bytes, key);
+Ptr<Texture> fromPacked(const std::string& file, std::string bytes, const PackedTexture::Key& key) {
+    auto packed = PackedTexture::parse(std::move(bytes), key);
     if (!packed) return nullptr;
     const Size size = packed->size();
     // A run that draws nothing never pays for the pixels.
@@ -24,7 +24,16 @@ Ptr<Texture> fromPacked(const std::string& file, std::string_view bytes, const P
                             }));
 }
 
-Ptr<Texture> fromPicture(std::string_view bytes) {
+Ptr<Texture> fromPicture(const std::string& file, std::string bytes) {
+    // Backdrops are large, so they too wait until they are drawn.
+    if (const auto size = Image::jpegSize(bytes)) {
+        auto pixels = std::async(std::launch::deferred, [file, source = std::move(bytes)] {
+            auto image = Image::decode(source);
+            if (!image) reportBadAsset(file, "its pixels do not decode");
+            return std::move(image).value_or(Image{});
+        });
+        return makePtr<Texture>(*size, std::move(pixels), true);
+    }
     auto image = Image::decode(bytes);
     return image ? makePtr<Texture>(std::move(*image)) : nullptr;
 }
@@ -45,9 +54,10 @@ TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::load(const std::string& file) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) return cached->second;
-    const auto bytes = files::readAsset(file);
+    auto bytes = files::readAsset(file);
     if (!bytes) return nullptr;
-    Ptr<Texture> texture = file.ends_with(".pvr.ccz") ? fromPacked(file, *bytes, key_) : fromPicture(*bytes);
+    Ptr<Texture> texture =
+        file.ends_with(".pvr.ccz") ? fromPacked(file, std::move(*bytes), key_) : fromPicture(file, std::move(*bytes));
     if (!texture) {
         reportBadAsset(file, "cut short, malformed or made with another key");
         return nullptr;

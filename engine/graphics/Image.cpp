@@ -41,8 +41,6 @@ std::optional<Image> decodePng(std::string_view bytes) {
 }
 
 std::optional<Image> decodeJpeg(std::string_view bytes) {
-    // The decoder would paint the missing part of a cut-off file grey and call that success.
-    if (bytes.rfind("\xFF\xD9") == std::string_view::npos) return {};
     const auto close = [](SDL_RWops* stream) { SDL_RWclose(stream); };
     const std::unique_ptr<SDL_RWops, decltype(close)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), close);
@@ -55,7 +53,29 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
 // Pictures come from the network too, so no other decoder ever sees them.
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return decodePng(bytes);
-    if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes);
+    if (jpegSize(bytes)) return decodeJpeg(bytes);
+    return {};
+}
+
+std::optional<Size> Image::jpegSize(std::string_view bytes) {
+    // The decoder would paint the missing part of a cut-off file grey and call that success.
+    if (!bytes.starts_with("\xFF\xD8") || bytes.rfind("\xFF\xD9") == std::string_view::npos) return {};
+
+    // Segments are a marker and a length. The frame's goes on with the precision, the height and the width.
+    constexpr int kBaselineFrame = 0xFFC0;
+    constexpr int kProgressiveFrame = 0xFFC2;
+    constexpr int kFill = 0xFFFF;
+    constexpr size_t kFrameBytes = 9;
+    const auto wordAt = [bytes](size_t at) {
+        return static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]);
+    };
+    for (size_t at = 2; at + kFrameBytes <= bytes.size(); at += wordAt(at) == kFill ? 1 : 2 + wordAt(at + 2)) {
+        if (wordAt(at) < kBaselineFrame || wordAt(at) > kProgressiveFrame) continue;
+        const int height = wordAt(at + 5);
+        const int width = wordAt(at + 7);
+        if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return {};
+        return Size{width, height};
+    }
     return {};
 }
 

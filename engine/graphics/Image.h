@@ -22,6 +22,8 @@ struct Image {
 
     // From the bytes of a PNG or JPEG file.
     [[nodiscard]] static std::optional<Image> decode(std::string_view bytes);
+    // Without decoding it. Empty unless the bytes are a whole JPEG file of a usable size.
+    [[nodiscard]] static std::optional<Size> jpegSize(std::string_view bytes);
     [[nodiscard]] static std::optional<Image> fromSurface(SDL_Surface& surface);
 
     // From the top-left corner.

@@ -13,24 +13,27 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxQuads = 4096;
-enum Attribute : GLuint { kPosition, kTexCoord, kColor };
+enum Attribute : GLuint { kPosition, kTexCoord, kTexBounds, kColor };
 
 // With more texels than this to a pixel, one sample skips some of them and edges turn jagged.
 constexpr float kTexelsPerSample = 2.1f;  // Not 2, so that half size is clearly on one side.
-// Keeps the extra samples off the neighbouring frame of a sheet.
-constexpr float kWidestSpreadTexels = 1.5f;
+// Every frame of a sheet has a border of one texel; beyond its middle the neighbour begins to show.
+constexpr float kSafeBorderTexels = 0.5f;
 
 constexpr const char* kVertexShader = R"(
 attribute vec3 position;
 attribute vec4 texCoord;
+attribute vec4 texBounds;
 attribute vec4 color;
 varying vec2 uv;
 varying vec2 spread;
+varying vec4 bounds;
 varying vec4 tint;
 void main() {
     gl_Position = vec4(position.xy, 0.0, position.z);
     uv = texCoord.xy;
     spread = texCoord.zw;
+    bounds = texBounds;
     tint = color;
 })";
 
@@ -51,10 +54,11 @@ constexpr const char* kPlainShader = "void main() { gl_FragColor = texture2D(pic
 // Stands in for mipmaps, which OpenGL ES 2 has only for sides that are powers of two.
 constexpr const char* kShrinkShader = R"(
 varying vec2 spread;
+varying vec4 bounds;
 void main() {
-    vec2 across = vec2(spread.x, -spread.y);
-    gl_FragColor = (texture2D(picture, uv + spread) + texture2D(picture, uv - spread) +
-                    texture2D(picture, uv + across) + texture2D(picture, uv - across)) * 0.25 * tint;
+    vec4 box = vec4(max(uv - spread, bounds.xy), min(uv + spread, bounds.zw));
+    gl_FragColor = (texture2D(picture, box.xy) + texture2D(picture, box.zy) +
+                    texture2D(picture, box.xw) + texture2D(picture, box.zw)) * 0.25 * tint;
 })";
 
 constexpr const char* kStencilShader = R"(
@@ -80,6 +84,7 @@ GLuint buildProgram(const char* fragmentShader) {
     attachShader(program, GL_FRAGMENT_SHADER, {kFragmentHead, fragmentShader});
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexCoord, "texCoord");
+    glBindAttribLocation(program, kTexBounds, "texBounds");
     glBindAttribLocation(program, kColor, "color");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
@@ -115,7 +120,7 @@ float sampleSpread(const Rect& pixels, const Rect& place, const Transform& toWor
     const float across = pixels.width / std::abs(place.width * Vec2{toWorld.a, toWorld.b}.length());
     const float down = pixels.height / std::abs(place.height * Vec2{toWorld.c, toWorld.d}.length());
     const float texelsPerPixel = std::min(across, down) / pixelsPerUnit;
-    return texelsPerPixel > kTexelsPerSample ? std::min(texelsPerPixel / 4, kWidestSpreadTexels) : 0;
+    return texelsPerPixel > kTexelsPerSample ? texelsPerPixel / 4 : 0;
 }
 
 void setEnabled(GLenum feature, bool enabled) {
@@ -138,6 +143,7 @@ Renderer::Renderer()
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     describeAttribute(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, x));
     describeAttribute(kTexCoord, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, u));
+    describeAttribute(kTexBounds, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, bounds));
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -202,12 +208,15 @@ void Renderer::drawQuad(Texture& texture, const Rect& pixels, const Rect& place,
     const Transform toClip = Transform::placement({-middle.x * scale.x, -middle.y * scale.y}, 0, scale) * toWorld;
     const Color color = premultiplied(paint);
     const Size size = texture.size();
+    const float lastRow = pixels.y + pixels.height;
+    const std::array bounds{(pixels.x - kSafeBorderTexels) / size.width, (pixels.y - kSafeBorderTexels) / size.height,
+                            (pixels.right() + kSafeBorderTexels) / size.width,
+                            (lastRow + kSafeBorderTexels) / size.height};
     const auto addCorner = [&](float x, float y, float pixelX, float pixelY) {
         vertices_.push_back({toClip.a * x + toClip.c * y + toClip.tx, toClip.b * x + toClip.d * y + toClip.ty,
                              toClip.px * x + toClip.py * y + toClip.pw, pixelX / size.width, pixelY / size.height,
-                             spread / size.width, spread / size.height, color});
+                             spread / size.width, spread / size.height, bounds, color});
     };
-    const float lastRow = pixels.y + pixels.height;
     addCorner(place.x, place.y, pixels.x, lastRow);
     addCorner(place.right(), place.y, pixels.right(), lastRow);
     addCorner(place.x, place.top(), pixels.x, pixels.y);

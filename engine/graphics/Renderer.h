@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -59,6 +60,7 @@ private:
     struct Vertex {
         float x, y, w;
         float u, v, spreadU, spreadV;
+        std::array<float, 4> bounds;
         Color color;
     };
 

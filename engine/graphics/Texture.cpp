@@ -12,7 +12,8 @@ Texture::Texture(Image image) : size_(image.width, image.height), opaque_(image.
     ready.set_value(std::move(image));
 }
 
-Texture::Texture(Size size, std::future<Image> pixels) : size_(size), pixels_(std::move(pixels)) {}
+Texture::Texture(Size size, std::future<Image> pixels, bool opaque)
+    : size_(size), opaque_(opaque), pixels_(std::move(pixels)) {}
 
 Texture::~Texture() {
     if (handle_ && Renderer::exists()) glDeleteTextures(1, &handle_);

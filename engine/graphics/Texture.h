@@ -12,7 +12,7 @@ class Texture : public Object {
 public:
     explicit Texture(Image image);
     // The pixels are still being decoded, or will be when first needed. An empty image means that decoding failed.
-    Texture(Size size, std::future<Image> pixels);
+    Texture(Size size, std::future<Image> pixels, bool opaque = false);
     ~Texture() override;
 
     Size size() const { return size_; }

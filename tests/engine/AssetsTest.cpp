@@ -27,6 +27,7 @@ TEST_F(Assets, AMissingCutOrMalformedFileGivesOneLineThatNamesIt) {
     ASSERT_TRUE(halves(64, 64, kRed, kGreen).savePng(folder / "picture.png"));
     const std::string texture = *files::read("sheet.pvr.ccz");
     const std::string picture = *files::read("picture.png");
+    const std::string backdrop = *files::read(ROAMWELL_ASSET_DIR "/res/touback1.jpg");
     const auto loadTexture = [](const std::string& file) { return textureCache().load(file) != nullptr; };
     struct Format {
         std::string extension;
@@ -37,6 +38,7 @@ TEST_F(Assets, AMissingCutOrMalformedFileGivesOneLineThatNamesIt) {
     const Format formats[] = {
         {".pvr.ccz", loadTexture, texture, texture.substr(0, texture.size() - 1) + "!"},
         {".png", loadTexture, picture, replaced(picture, "IHDR", "IHDX")},
+        {".jpg", loadTexture, backdrop, replaced(backdrop, "\xFF\xC0", "\xFF\xEE")},
         {".plist", [](const std::string& file) { return frameCache().addSheet(file, "sheet.pvr.ccz"); },
          *files::read("sheet.plist"), sheetXml(frameXml("beyond the texture", 60, 0, 40))},
         {"-particles.plist", [](const std::string& file) { return ParticleSettings::read(file).has_value(); },

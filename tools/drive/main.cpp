@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "platform/desktop/sizeOption.h"
-#include "tools/drive/Script.h"
+#include "tools/harness/Script.h"
 
 int main(int argc, char** argv) try {
     HarnessOptions options;

@@ -1,4 +1,4 @@
-#include "tools/drive/Script.h"
+#include "tools/harness/Script.h"
 
 #include <fmt/format.h>
 

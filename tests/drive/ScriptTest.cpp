@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/LogCapture.h"
+#include "tools/harness/Script.h"
+
+namespace {
+
+TEST(Script, AMissingAssetFailsARunWhoseCommandsAllWorked) {
+    namespace fs = std::filesystem;
+    const LogCapture quiet;
+    const TempFolder assets;
+    for (const fs::path& entry : fs::directory_iterator(ROAMWELL_ASSET_DIR)) {
+        if (entry.filename() != "fxfile") fs::create_symlink(entry, assets / entry.filename());
+    }
+
+    std::istringstream lines("launch\nwait 0.1\nget save_gems");
+    std::ostringstream output;
+    Script script({.assetFolder = assets.path()}, output);
+    EXPECT_THAT([&] { script.run(lines); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("assets: fxfile/")));
+    EXPECT_EQ(output.str(), "save_gems=5\n");
+}
+
+}  // namespace
