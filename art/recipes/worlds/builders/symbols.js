@@ -9,7 +9,7 @@ import { glow, rays, sparkle } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
 import { COLORS } from "../../../kit/palette.js";
 import { ellipse, fill, flood, radialGradient, star, stroke } from "../../../kit/shapes.js";
-import { FINISHES, TIGHT_SHADOW, cast, fittedIcon } from "./materials.js";
+import { FINISHES, TIGHT_SHADOW, cast, fittedIcon, mirrored } from "./materials.js";
 
 const CELL_WIDTHS = { 5: 175, 3: 300 };
 const CELL_HEIGHTS = { 3: 174, 4: 131, 5: 105 };
@@ -132,7 +132,8 @@ function feature(world, word, color, halo, draw) {
   const ribbonWidth = Math.min(176, width - ribbonHeight * 1.36);
   return sprite(width, height, (g) => {
     glow(g, 0, 0, width / 2, halo, { ...OVER, stretchY: height / width });
-    withState(g, {}, () => draw(g, radius));
+    mirrored(g, () => world.symbols.wings?.(g, halo));
+    draw(g, radius);
     const ribbon = banner(word, ribbonWidth, ribbonHeight, color, ribbonHeight * 0.9);
     place(g, ribbon, 0, radius - ribbonHeight * 0.8, { shadow: TIGHT_SHADOW });
   });
@@ -175,7 +176,8 @@ function bonus(world) {
 /**
  * The frames of all symbols, by name. `world.symbols` has the tiles' `shape`, `scenery(g, width, height, shade)` on
  * them and an optional `trim(g, width, height, stops)` over their rim; `pictures`, low to high, as [icon, ground,
- * options]; the styling of `letters`; `wild(g, height)`; and the `scatter` and `bonus` emblems.
+ * options]; the styling of `letters`; `wild(g, height)`; the `scatter` and `bonus` emblems; and, to fill a wide cell
+ * beside those two, optional `wings(g, color)`.
  */
 export function symbolFrames(world) {
   const [wild, ...upperPieces] = wildPieces(world);

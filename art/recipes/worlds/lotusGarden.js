@@ -1,0 +1,112 @@
+// Machine 10: red lacquer, jade roofs and lanterns.
+import { place, sprite } from "../../kit/canvas.js";
+import { curl, gold } from "../../kit/gold.js";
+import { icon } from "../../kit/icons.js";
+import { glow } from "../../kit/light.js";
+import { mix, range } from "../../kit/math.js";
+import { ellipse, fill, horizontalGradient, radialGradient, roundRect, stroke } from "../../kit/shapes.js";
+import { pearl } from "../../kit/treasure.js";
+import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
+import { machineJobs } from "./builders/machine.js";
+import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
+import { lobed } from "./builders/outlines.js";
+import { blossom } from "./scenery/flora.js";
+import { CHERRY, eaves, lantern, lotus } from "./scenery/lotusGarden.js";
+
+const CLOUD = "M-22 8C-32 6-28-8-17-5C-16-18 4-18 5-6C16-12 24-2 17 4Q26 8 34 4Q26 14 8 10Z";
+
+function gate(g) {
+  const roof = modelled(140, 80, 3, eaves, { edge: "#042824" });
+  const collar = gold(50, 20, 3, (mould) => strokePath(mould, "M-18 0H18", "#fff", 9));
+  for (const y of [-110, 0, 110]) place(g, collar, PILLAR_X, y, { shadow: TIGHT_SHADOW });
+  glow(g, PILLAR_X + 28, -196, 30, "#ff9040", { blend: "source-over" });
+  place(g, lantern(42), PILLAR_X + 28, -200, { shadow: true });
+  place(g, roof, PILLAR_X - 6, -250, { shadow: true });
+  place(g, lotus(84), PILLAR_X - 2, 258, { shadow: true });
+}
+
+function dragon(g) {
+  const spine = (share) => [Math.sin(share * 9.4 + 0.9) * 40, mix(-62, 118, share)];
+  const body = modelled(170, 315, 12, (on) => {
+    for (const step of range(22)) {
+      const [x, y] = spine(step / 22);
+      at(on, x, y, { rotation: x / 26, scale: mix(1, 0.5, step / 22) }, () => fillPath(on, "M-10-14L0-33 10-14Z", "#ffc62e"));
+    }
+    for (const step of range(70).reverse()) {
+      const [[x, y], girth] = [spine(step / 69), mix(22, 9, step / 69)];
+      ellipse(on, x, y, girth);
+      fill(on, radialGradient(on, x, y, girth, ["#18a070", [0.7, "#30d090"], "#0c7858"]));
+      ellipse(on, x, y + girth * 0.55, girth * 0.6, girth * 0.4);
+      fill(on, "#ffe890");
+    }
+  }, { edge: "#1a0b38", softness: 2 });
+  glow(g, 0, -70, 110, "#ffd870", { blend: "source-over" });
+  for (const [x, y] of [[-50, 70], [52, 26], [-48, -14]]) at(g, x, y, {}, () => fillPath(g, CLOUD, "#ffe9c0c0"));
+  place(g, body, 0, 0, { shadow: true });
+  place(g, icon("1f432", 118), -4, -76, { shadow: true });
+  pearl(g, 48, 84, 12);
+}
+
+const board = {
+  glass: ["#02141a", "#053c40", "#0a6460"],
+  etching: (g) =>
+    wallpaper(56, 28, (x, y) => {
+      for (const radius of [28, 20, 12]) {
+        g.beginPath();
+        g.arc(x, y, radius, Math.PI * 1.05, Math.PI * 1.95);
+        stroke(g, "#a0ffe012", 1.5);
+      }
+    }),
+  band: ["#d82030", "#a01020"],
+  inlay: (g) => along(490, 16, (x) => strokePath(g, `M${x - 8} 4h13v-8h-9v4h5`, "#ffd24a", 1.5)),
+  pillar: () =>
+    column(36, ["#c01828", "#f83838", "#a01020"], (g) =>
+      along(220, 55, (y, index) => at(g, 0, y + 27, { scale: 0.5, flip: index % 2 }, () => strokePath(g, CLOUD, "#ffd24a", 3.4))),
+    ),
+  divider: () =>
+    sprite(16, 530, (g) =>
+      along(236, 52.5, (y) => {
+        roundRect(g, 0, y, 9, 52, 3);
+        fill(g, horizontalGradient(g, -5, 5, ["#88a030", "#f0f098", "#587820"]));
+        stroke(g, "#203810", 1);
+      }),
+    ),
+  dress: gate,
+  plate: {
+    shape: lobed,
+    stops: ["#20c0a0", "#087868", "#04403c"],
+    lettering: { outline: "#032824" },
+    wing: () =>
+      gold(100, 44, 4, (g) => {
+        fillPath(g, CLOUD);
+        curl(g, -26, 2, 9, 1, 0, 5);
+      }),
+  },
+};
+
+const symbols = {
+  shape: lobed,
+  rim: 5.5,
+  scenery(g, width, height, shade) {
+    fillPath(g, "M-80 50Q-62-30-40 50ZM36 50Q56-16 80 50Z", `${shade}90`);
+    for (const [x, y] of [[-52, -12], [54, -16]]) at(g, x, y, { scale: 0.55 }, () => fillPath(g, CLOUD, "#ffffffb0"));
+  },
+  pictures: [
+    ["1f375", "orange"], ["1faad", "amber", { zoom: 1.06, rotation: 0.5 }], ["1f3ee", "indigo", { zoom: 1.06 }],
+    ["1f99a", "pink", { zoom: 1.04 }], ["1f43c", "lime"], ["1f42f", "sky"],
+  ],
+  letters: {
+    behind: (g) => at(g, -4, 22, { scale: 1.9 }, () => strokePath(g, CLOUD, "#ffd24a90", 1.2)),
+    charm: (size) => blossom(size * 0.46, CHERRY),
+  },
+  wild: dragon,
+  scatter: "1f3ef",
+  bonus: (size) => lotus(size * 1.2),
+};
+
+export const world = {
+  number: 10, name: "Lotus Garden", reels: 5, rows: 5, stack: 2, letters: 5, finish: FINISHES.gold, board, symbols,
+  speck: () => blossom(11, CHERRY),
+};
+
+export default machineJobs(world);
