@@ -6,6 +6,7 @@ import { glow } from "../../kit/light.js";
 import { mix } from "../../kit/math.js";
 import { fill, roundRect, star, stroke, verticalGradient } from "../../kit/shapes.js";
 import { gem } from "../../kit/treasure.js";
+import { frames as miniGameFrames } from "../../minigames/game11.js";
 import { PILLAR_X, RAIL_Y, along, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW, at, capped, cast, fillPath, modelled, strokePath } from "./builders/materials.js";
@@ -109,4 +110,4 @@ export const world = {
   speck: () => sprite(44, 44, (g) => at(g, 0, 10, { scale: 0.42 }, () => flame(g))),
 };
 
-export default machineJobs(world);
+export default machineJobs(world, miniGameFrames);

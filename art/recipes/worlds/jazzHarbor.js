@@ -3,6 +3,7 @@ import { place, sprite } from "../../kit/canvas.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { gridHash, range } from "../../kit/math.js";
 import { ellipse, fill, polygon, radialGradient, roundRect, stroke } from "../../kit/shapes.js";
+import { frames as miniGameFrames } from "../../minigames/game9.js";
 import { PILLAR_X, along, column } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, at, cast, fillPath, fittedIcon, mirrored, strokePath } from "./builders/materials.js";
@@ -120,4 +121,4 @@ export const world = {
   speck: () => brassNotes(24),
 };
 
-export default machineJobs(world);
+export default machineJobs(world, miniGameFrames);

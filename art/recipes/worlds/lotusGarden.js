@@ -6,6 +6,7 @@ import { glow } from "../../kit/light.js";
 import { mix, range } from "../../kit/math.js";
 import { ellipse, fill, horizontalGradient, radialGradient, roundRect, stroke } from "../../kit/shapes.js";
 import { pearl } from "../../kit/treasure.js";
+import { frames as miniGameFrames } from "../../minigames/game10.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
@@ -109,4 +110,4 @@ export const world = {
   speck: () => blossom(11, CHERRY),
 };
 
-export default machineJobs(world);
+export default machineJobs(world, miniGameFrames);

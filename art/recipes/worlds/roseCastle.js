@@ -6,6 +6,7 @@ import { glow, sparkle } from "../../kit/light.js";
 import { mix } from "../../kit/math.js";
 import { horizontalGradient, star, stroke, verticalGradient } from "../../kit/shapes.js";
 import { pearl } from "../../kit/treasure.js";
+import { frames as miniGameFrames } from "../../minigames/game8.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, cast, fillPath, modelled, strokePath } from "./builders/materials.js";
@@ -109,4 +110,4 @@ export const world = {
   speck: () => sprite(30, 30, (g) => petal(g, 0, 0, 12, 0.4)),
 };
 
-export default machineJobs(world);
+export default machineJobs(world, miniGameFrames);
