@@ -1,0 +1,127 @@
+#include "map/buyLayer.h"
+#include "map/specialSaleLayer.h"
+#include "shell/gameData.h"
+#include "tests/map/MapGame.h"
+
+namespace {
+
+constexpr int64_t kOfferCredits = 15'000'000;
+
+// Rows count from 0 at the bottom.
+void selectRow(MapGame& game, int row) {
+    game.tap(game.findFrames("shop_add.png").at(row));
+}
+
+TEST(Shop, EveryPackPaysWhatItsRowShows) {
+    MapGame game({.saved = {{"save_gold", "100000"}, {"save_gems", "0"}}});
+    game.press("menubuy.png");
+    int64_t credits = 100'000;
+    int64_t gems = 0;
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        selectRow(game, row);
+        const int creditPack = gameData::getInstance()->getShopCredits(row).amount;
+        EXPECT_TRUE(game.shows(amountText(creditPack)));
+        game.press("buybut.png");
+        EXPECT_EQ(game.savedGold(), credits += creditPack);
+
+        game.tap("buygame.png");  // The row stays selected.
+        const int gemPack = gameData::getInstance()->getShopGems(row).amount;
+        EXPECT_TRUE(game.shows(amountText(gemPack)));
+        game.press("buybut.png");
+        EXPECT_EQ(game.savedGems(), gems += gemPack);
+        game.tap("buycredits.png");
+    }
+    game.closePopup();
+    EXPECT_TRUE(game.restsAt(credits));
+    game.comeBack();
+    EXPECT_TRUE(game.restsAt(credits));
+    EXPECT_TRUE(game.shows(amountText(gems)));
+}
+
+TEST(Shop, ARefusedPurchasePaysNothingAndCanBeTriedAgain) {
+    MapGame game;
+    game.press("menubuy.png");
+    selectRow(game, 0);
+    game.platform().refusePurchases(true);
+    game.press("buybut.png");
+    EXPECT_TRUE(game.restsAt(50'000));
+    game.platform().refusePurchases(false);
+    game.press("buybut.png");
+    EXPECT_TRUE(game.restsAt(2'300'000));
+}
+
+TEST(Shop, ItOpensFromTheMachinesMenuAndWhenCreditsRunOut) {
+    MapGame game({.saved = {{"save_gold", "0"}, {"save_guideon", "0"}}});
+    game.openMachine(1);
+    game.back();
+    game.wait(2);
+    game.press("buymore.png");
+    ASSERT_NE(game.find<buyLayer>(), nullptr);
+    game.closePopup();
+    ASSERT_NE(game.findFrame("buymore.png"), nullptr) << "the menu comes back";
+    game.closePopup();
+
+    game.tap({1170, 60});  // SPIN
+    game.wait(2);
+    game.press("buybut.png");
+    game.closePopup();
+    EXPECT_TRUE(game.restsAt(900'000'000));
+}
+
+TEST(Offer, BoughtOnTheMapOrOnAMachineItPaysOnceAndGoes) {
+    for (const bool onMachine : {false, true}) {
+        SCOPED_TRACE(onMachine);
+        MapGame game({.saved = {{"save_gold", "1000"}}});
+        if (onMachine) game.openMachine(1);
+        const std::string button = onMachine ? "btn_specialSale3.png" : "btn_specialSale.png";
+        game.press(button);
+        EXPECT_TRUE(game.shows("$0.99") && game.shows("$4.99") && game.shows("15,000,000"));
+        game.press("btn_ui_shop_normal.png");
+        EXPECT_EQ(game.find<specialSaleLayer>(), nullptr);
+        EXPECT_EQ(game.findFrame(button), nullptr);
+        EXPECT_TRUE(game.restsAt(1000 + kOfferCredits));
+
+        game.comeBack();
+        EXPECT_TRUE(game.restsAt(1000 + kOfferCredits));
+        EXPECT_EQ(game.get("save_pay_max_value"), "4.99");
+    }
+}
+
+TEST(Offer, ItRunsOutForTheRestOfTheLaunch) {
+    MapGame game({.saved = {{"save_gold", "1000"}}});
+    game.wait(600);
+    game.openMap();
+    game.press("btn_specialSale.png");
+    game.wait(290);
+    EXPECT_NE(game.find<specialSaleLayer>(), nullptr);
+    game.wait(10);
+    EXPECT_EQ(game.find<specialSaleLayer>(), nullptr);
+    EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
+
+    game.openMap();
+    EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
+    game.comeBack();
+    EXPECT_NE(game.findFrame("btn_specialSale.png"), nullptr);
+}
+
+TEST(Shop, ThePopupsCanCreditASaleThemselves) {
+    MapGame game({.saved = {{"save_gold", "1000"}}});
+    game.press("btn_specialSale.png");
+    game.find<specialSaleLayer>()->onBuySuccessed();
+    EXPECT_TRUE(game.restsAt(1000 + kOfferCredits));
+    EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
+
+    game.press("menubuy.png");
+    game.tap("buygame.png");
+    selectRow(game, 1);
+    game.find<buyLayer>()->onBuySuccessed();
+    game.wait(2);
+    EXPECT_TRUE(game.shows("You've got 65 GEMS."));
+    EXPECT_EQ(game.savedGems(), 5 + 65);
+    EXPECT_EQ(game.getNumber("save_weight_level"), 1);
+    game.press("surebut.png");
+    EXPECT_EQ(game.find<buyLayer>(), nullptr);
+}
+
+}  // namespace
