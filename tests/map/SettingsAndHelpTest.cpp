@@ -26,17 +26,17 @@ std::vector<std::string> helpTexts(const MapGame& game) {
 
 TEST(Settings, EachSwitchIsSavedAsItFlips) {
     MapGame game;
-    EXPECT_NE(engine::audio().playingMusic(), "");
+    EXPECT_TRUE(engine::audio().isMusicPlaying());
     game.press("menuseet.png");
     game.tap("onbut.png");  // The music's, which is drawn last.
-    EXPECT_EQ(engine::audio().playingMusic(), "");
+    EXPECT_FALSE(engine::audio().isMusicPlaying());
 
     game.comeBack();
-    EXPECT_EQ(engine::audio().playingMusic(), "");
+    EXPECT_FALSE(engine::audio().isMusicPlaying());
     game.press("menuseet.png");
     game.tap("onbut.png");
     game.tap("offbut.png");
-    EXPECT_NE(engine::audio().playingMusic(), "");
+    EXPECT_TRUE(engine::audio().isMusicPlaying());
     EXPECT_EQ(game.get("save_musicon"), "1");
     EXPECT_EQ(game.get("save_soundon"), "0");
 }
