@@ -85,6 +85,9 @@ function freeTag() {
 function seal(color, upper, lower) {
   const { outline } = COLORS[color];
   return sprite(124, 124, (g) => {
+    // Any larger or further right, and a 4:3 window crops it.
+    g.translate(-15, 0);
+    g.scale(0.8, 0.8);
     g.rotate(0.18);
     place(g, rosette(54, color), 0, 0, { shadow: TIGHT_SHADOW });
     write(g, upper, 0, -11, 27, { face: FACES.cream, outline, maxWidth: 62 });
