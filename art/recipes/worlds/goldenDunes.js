@@ -6,6 +6,7 @@ import { glow } from "../../kit/light.js";
 import { mix, range } from "../../kit/math.js";
 import { ellipse, fill, polyline, roundRect, star, stroke, verticalGradient } from "../../kit/shapes.js";
 import { gem } from "../../kit/treasure.js";
+import { frames as miniGameFrames } from "../../minigames/game2.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
@@ -127,4 +128,4 @@ export const world = {
   speck: () => goldStar(12, 8, 0.6),
 };
 
-export default machineJobs(world);
+export default machineJobs(world, miniGameFrames);

@@ -1,0 +1,28 @@
+// Mini-game backdrops are painted in window pixels. A square screen cuts 160 off each side, a very wide one 72 off
+// the top and the bottom.
+import { picture } from "../jobs/picture.js";
+import { scene, withState } from "../kit/canvas.js";
+import * as world from "../recipes/worlds/builders/backdrop.js";
+
+export const WIDTH = 1280;
+export const HEIGHT = 720;
+export const CENTRE = WIDTH / 2;
+const SHOWN_AT = 1.25;
+
+/** The job for the backdrop of a mini-game, which `paint(g)` covers. */
+export function gameBackdrop(number, paint) {
+  const draw = () =>
+    scene(WIDTH / SHOWN_AT, HEIGHT / SHOWN_AT, (g) => {
+      g.scale(1 / SHOWN_AT, 1 / SHOWN_AT);
+      paint(g);
+    });
+  return picture(`res/smallback_${number}.jpg`, draw);
+}
+
+/** Paints a machine's own scenery, centred in the window and raised by `lift`. */
+export function worldScenery(g, paintBackdrop, lift = 0) {
+  withState(g, {}, () => {
+    g.translate((WIDTH - world.WIDTH) / 2, (HEIGHT - world.HEIGHT) / 2 - lift);
+    paintBackdrop(g);
+  });
+}
