@@ -62,7 +62,7 @@ bool gameSix::initGameSix(int64_t stake, int bonusCount) {
     m_prompt = addLabel(*this, kGoldFont, "Choose a contestant to win", m_course.center(), 1, kZPrompt);
     m_prompt->run(act::blink(499.5f, 999));
     listenToTouches({.ended = [this](const Touch& touch) { pickSkier(toLocal(touch.location)); }});
-    m_enabled = true;
+    for (Sprite* skier : m_skiers) actReadEnd(*skier);
     return true;
 }
 
@@ -78,7 +78,6 @@ void gameSix::buildCourse() {
     Sprite* finish = addSprite(*this, "redline.png", {}, kZCourse);
     finish->setAnchor({0.5f, 0});
     finish->setPosition(m_course.right() - 2 * finish->width(), m_course.y);
-    finish->setScaleY(m_course.height / height());
 
     m_startLabel = addLabel(*this, kGoldFont, "Go!", center, 2, kZStart);
     m_startLabel->setVisible(false);
@@ -113,13 +112,17 @@ void gameSix::writePlaceLabels() {
 
 void gameSix::pickSkier(Vec2 point) {
     if (!m_enabled) return;
-    // Neighbours overlap on a wide screen, so only the nearest is tried.
+    // Neighbours can overlap, so only the nearest is tried.
     Sprite* nearest = std::ranges::min(m_skiers, {}, [point](Sprite* skier) { return std::abs(skier->y() - point.y); });
     if (!nearest->boundingBox().contains(point)) return;
 
     m_enabled = false;
     if (m_prompt) std::exchange(m_prompt, nullptr)->removeFromParent();
     playSoundIfOn("sound/game3_click");
+    for (Sprite* skier : m_skiers) {
+        skier->stopAllActions();
+        skier->setScale(1);
+    }
     m_chosen = nearest;
     m_chosen->setFrame(kChosenSkier);
     m_chosenPlace = SkiRace::drawPlace(randomInt);
@@ -190,6 +193,13 @@ void gameSix::actReadOut(Sprite& skier) {
     skier.setFrame(kSkier);
     skier.setX(m_course.x - skier.width());
     const Vec2 start{m_course.x + skier.width() / 2, skier.y()};
-    skier.run(act::sequence({act::moveTo(kWayBackSeconds, start, ease::sineOut), act::call([this] { actReadEnd(); })}));
+    skier.run(act::sequence(
+        {act::moveTo(kWayBackSeconds, start, ease::sineOut), act::call([this, &skier] { actReadEnd(skier); })}));
     writePlaceLabels();
+}
+
+// The skier beats to show that it can be picked: only the first race has a prompt.
+void gameSix::actReadEnd(Sprite& skier) {
+    m_enabled = true;
+    skier.run(pulse(1.1f));
 }

@@ -41,7 +41,7 @@ private:
     void setFlicker();
     void updateOne();
     void actReadOut(engine::Sprite& skier);
-    void actReadEnd() { m_enabled = true; }
+    void actReadEnd(engine::Sprite& skier);
 
     bonus::SkiRace m_rules;
     bonus::SkiRace::Places m_places{};

@@ -50,20 +50,15 @@ bool gameThree::initGameThree(int64_t stake, int bonusCount) {
 }
 
 void gameThree::buildBoard() {
-    // The prizes lie along the bottom edge, which a wide screen would otherwise cut off.
-    const ScreenLayout screen = screenLayout();
-    m_board = addChild(make<Layer>());
-    m_board->setScale(screen.visible.height / screen.window.height);
-
     for (int peg = 0; peg < kBoard.pegCount(); ++peg) {
         const auto [row, column] = kBoard.barrier(peg);
         const Vec2 position{columnX(column, kBoard.pegsInRow(row)), kTopRowY - row * kSpacing.y};
-        m_pegs.push_back(addSprite(*m_board, "wood.png", position, kZPegs));
+        m_pegs.push_back(addSprite(*this, "wood.png", position, kZPegs));
     }
     for (int slot = 0; slot < kBoard.slotCount(); ++slot) {
         const Vec2 position{columnX(slot, kBoard.slotCount()), kSlotY};
-        addSprite(*m_board, "flower_basket.png", position, kZPegs);
-        m_slotLabels.push_back(addLabel(*m_board, kGoldFont, "0", position, kPrizeScale, kZPrizes));
+        addSprite(*this, "flower_basket.png", position, kZPegs);
+        m_slotLabels.push_back(addLabel(*this, kGoldFont, "0", position, kPrizeScale, kZPrizes));
     }
 }
 
@@ -71,9 +66,10 @@ void gameThree::gameReset() {
     for (flowerSprite* flower : m_flowers) flower->removeFromParent();
     m_flowers.clear();
     for (int column = 0; column < kBoard.flowerCount(); ++column) {
-        auto* flower = m_board->addChild(flowerSprite::create(column, kBoard.columns, kBoard.rows), kZFlowers);
+        auto* flower = addChild(flowerSprite::create(column, kBoard.columns, kBoard.rows), kZFlowers);
         flower->setPosition(columnX(column, kBoard.flowerCount()), kFlowerY);
         addButton(*flower, "boots.png", {}, column, this, &gameThree::buttonPressed)->setOpacity(0);
+        flower->run(pulse(1.2f));
         m_flowers.push_back(flower);
     }
 
@@ -91,6 +87,8 @@ void gameThree::buttonPressed(Button& sender, TouchPhase phase) {
     m_title->setVisible(false);
     playSoundIfOn("sound/game3_click");
     for (flowerSprite* flower : m_flowers) {
+        flower->stopAllActions();
+        flower->setScale(1);
         if (flower == sender.parent()) {
             flower->startRun();
         } else {

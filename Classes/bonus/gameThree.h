@@ -43,7 +43,6 @@ private:
     int m_landingSlot = 0;
     bool m_ended = false;
     std::vector<int64_t> m_awards;  // By slot.
-    engine::Layer* m_board = nullptr;
     engine::Label* m_title = nullptr;
     std::vector<engine::Sprite*> m_pegs;
     std::vector<flowerSprite*> m_flowers;

@@ -1,5 +1,4 @@
-// Mini-game backdrops are painted in window pixels. A square screen cuts 160 off each side, a very wide one 72 off
-// the top and the bottom.
+// Mini-game backdrops are painted in window pixels. A square screen cuts 160 off each side.
 import { picture } from "../jobs/picture.js";
 import { scene, withState } from "../kit/canvas.js";
 import * as world from "../recipes/worlds/builders/backdrop.js";

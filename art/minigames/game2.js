@@ -1,8 +1,8 @@
 // The sacks of Golden Dunes' game.
 import { place, sprite, withState } from "../kit/canvas.js";
-import { framed } from "../kit/effects.js";
+import { banner } from "../kit/controls.js";
 import { gold, ring } from "../kit/gold.js";
-import { lettering, titleStyle, write } from "../kit/lettering.js";
+import { write } from "../kit/lettering.js";
 import { sparkle } from "../kit/light.js";
 import { range } from "../kit/math.js";
 import { shades } from "../kit/palette.js";
@@ -70,7 +70,7 @@ function sack(color, stone) {
 
 export function frames() {
   return {
-    "tiptitle.png": () => framed(600, 110, lettering("PICK A SACK!", 64, titleStyle(64, "#3a1050"))),
+    "tiptitle.png": () => banner("PICK A SACK!", 440, 72, "blue"),
     "sack_0.png": () => sack("red", "teal"),
     "sack_1.png": () => sack("teal", "red"),
     "sack_2.png": () => sack("purple", "green"),

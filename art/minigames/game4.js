@@ -9,7 +9,7 @@ import { TIGHT_SHADOW, fillPath, modelled, strokePath } from "../recipes/worlds/
 import { SWEETS, drips, sprinkle, swirl } from "../recipes/worlds/scenery/sugarValley.js";
 import { wideCard } from "./wideCard.js";
 
-const [WIDTH, HEIGHT] = [140, 200];
+const [WIDTH, HEIGHT] = [152, 208];
 const BERRY = { light: "#8a2c9c", mid: "#54126c", dark: "#2a0638", outline: "#16021e" };
 
 function wrappedSweet(g) {
@@ -26,7 +26,7 @@ function wrappedSweet(g) {
 function back() {
   const stripes = (g) => {
     for (const stripe of range(12)) strokePath(g, `M-80 ${stripe * 30 - 220}l160 110`, "#ffffff48", 11);
-    roundRect(g, 0, 0, 108, 166, 9);
+    roundRect(g, 0, 0, 120, 174, 9);
     stroke(g, "#fff0f8", 2);
   };
   return wideCard(WIDTH, HEIGHT, "pink", stripes, wrappedSweet);
@@ -39,8 +39,8 @@ function front() {
     for (const side of [-1, 1]) {
       withState(g, {}, () => {
         g.rotate(side < 0 ? 0 : Math.PI);
-        place(g, icing, 0, -76, { shadow: TIGHT_SHADOW });
-        for (const index of range(7)) sprinkle(g, index * 16 - 48, -82 + (index % 2) * 4, index, 3);
+        place(g, icing, 0, -79, { shadow: TIGHT_SHADOW });
+        for (const index of range(7)) sprinkle(g, index * 18 - 54, -85 + (index % 2) * 4, index, 3);
       });
     }
   };
@@ -48,12 +48,12 @@ function front() {
 }
 
 function highlight() {
-  return sprite(156, 216, (g) => {
-    roundRect(g, 0, 0, 130, 188, 17);
+  return sprite(172, 228, (g) => {
+    roundRect(g, 0, 0, 141, 195, 17);
     blurred(g, 4, () => stroke(g, "#5af0d0", 13));
     stroke(g, "#b8fff0", 7);
     stroke(g, "#fff", 3.5);
-    for (const side of [-1, 1]) sparkle(g, side * 60, side * 88, 16);
+    for (const side of [-1, 1]) sparkle(g, side * 66, side * 92, 16);
   });
 }
 

@@ -39,6 +39,7 @@ public:
     // Waits for the win display and returns its amount.
     int64_t awaitWin() {
         EXPECT_TRUE(waitUntil(isOver)) << "the game does not end";
+        wait(0.5);  // The amount fades in.
         const int64_t win = open() ? open()->win() : -1;
         EXPECT_TRUE(find<stageAnimation>() && shows(amountText(win))) << "no display of " << win;
         return win;
@@ -57,8 +58,10 @@ public:
     void replaceTable(const std::string& file, const std::optional<std::string>& text) {
         namespace fs = std::filesystem;
         if (fs::is_empty(m_assets.path())) {
-            fs::copy(ROAMWELL_ASSET_DIR, m_assets.path(),
-                     fs::copy_options::recursive | fs::copy_options::create_symlinks);
+            for (const fs::directory_entry& entry : fs::directory_iterator(ROAMWELL_ASSET_DIR)) {
+                const fs::path twin = m_assets / entry.path().filename();
+                twin.filename() == "xml" ? fs::copy(entry, twin) : fs::create_symlink(entry, twin);
+            }
             engine::files::setFolders(m_assets.path(), engine::files::writableFolder());
         }
         fs::remove(m_assets / file);

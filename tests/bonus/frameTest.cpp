@@ -2,6 +2,7 @@
 #include "bonus/cardSprite.h"
 #include "machine/optionLayer.h"
 #include "tests/bonus/TestBonus.h"
+#include "tests/bonus/tableXml.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(MiniGame, KeepsTouchesAndTheBackKeyFromTheMachineUntilItHasPaid) {
 }
 
 TEST(MiniGame, FreeSpinsWonWithItAreAnnouncedAndPlayedAfterIt) {
-    TestBonus game(1);
+    TestBonus game(1, {.saved = {{"save_explevel", "5"}}});  // Far from the next level's reward.
     game.winBonus(3, 3);
     game.wait(10);
     EXPECT_EQ(game.find<stageAnimation>(), nullptr);
@@ -48,21 +49,12 @@ TEST(MiniGame, WithoutAUsableTableItLogsClosesAndResumesTheMachine) {
         std::optional<std::string> text;
     };
     const auto levels = [](int count, int weight) {
-        std::string rows;
-        for (int level = 0; level < count; ++level) {
-            rows += "<row>";
-            for (int i = 0; i < 11; ++i) rows += "<v>" + std::to_string(i < 6 ? 10 : weight) + "</v>";
-            rows += "</row>";
-        }
-        return "<table>" + rows + "</table>";
+        return tableXml(std::vector(count, std::vector{1, 2, 3, 4, 5, 0, weight, 0, 0, 0, 0}));
     };
     const Case cases[] = {
-        {1, "xml/sgame7Cfg.xml", std::nullopt},
-        {1, "xml/sgame7Cfg.xml", "<table><row><v>-5</v><v>100</v></row></table>"},
-        {4, "xml/sgame5Cfg.xml", levels(4, 20)},
-        {4, "xml/sgame5Cfg.xml", levels(5, 0)},  // Blanks for ever.
-        {6, "xml/gamethree.xml", "<table><row>"},
-        {6, "xml/gamethree.xml", "<table/>"},
+        {1, "xml/sgame7Cfg.xml", std::nullopt},   {1, "xml/sgame7Cfg.xml", tableXml({{-5, 100}})},
+        {4, "xml/sgame5Cfg.xml", levels(4, 20)},  {4, "xml/sgame5Cfg.xml", levels(5, 0)},  // Blanks for ever.
+        {6, "xml/gamethree.xml", "<table><row>"}, {6, "xml/gamethree.xml", "<table/>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " " + c.text.value_or("missing"));

@@ -3,25 +3,28 @@ import { blurred, place, withState } from "../../kit/canvas.js";
 import { vignette } from "../../kit/light.js";
 import { noise, range, seeded } from "../../kit/math.js";
 import { ridge } from "../../kit/scenery.js";
-import { ellipse, fill, polygon, polyline, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
+import { ellipse, fill, flood, polygon, polyline, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "../../minigames/backdrop.js";
-import { stand } from "../worlds/builders/backdrop.js";
+import { stand, stars } from "../worlds/builders/backdrop.js";
 import { TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "../worlds/builders/materials.js";
-import { fir, flake, paintBackdrop } from "../worlds/scenery/frostyPeaks.js";
+import { PALETTE, aurora, fir, flake, peak } from "../worlds/scenery/frostyPeaks.js";
 
 const HORIZON = 150;
 const LANE = 115.2;
 const LANES = range(5).map((lane) => 187 + lane * LANE);
 const PENNANTS = ["#ff4a5a", "#ffc828", "#28d8a0"];
 
-// The machine's mountains, far off: at a third of their size, three times over.
-function skyline(g) {
-  for (const third of range(3)) {
-    withState(g, {}, () => {
-      roundRect(g, (third + 0.5) * 428, 100, 428, 200);
-      g.clip();
-      at(g, (third + (third % 2)) * 428, -24, { scale: 428 / 1310, flip: third % 2 === 1 }, () => paintBackdrop(g));
-    });
+function skyline(g, random) {
+  flood(g, verticalGradient(g, 0, HORIZON, [PALETTE.dark, PALETTE.mid]));
+  stars(g, 90, 90);
+  withState(g, {}, () => {
+    g.scale(1, 0.4);
+    aurora(g);
+  });
+  for (const index of range(12)) {
+    const x = index * 112 + random(50);
+    // Low in the middle, where the total is written.
+    peak(g, x, Math.abs(x - CENTRE) < 260 ? 62 : random(8, 40), 170, ["#fff", "#6080d8", "#88b8f0"]);
   }
 }
 
@@ -56,7 +59,7 @@ function marker(color) {
 
 function paint(g) {
   const random = seeded(9);
-  skyline(g);
+  skyline(g, random);
   ridge(g, WIDTH, HEIGHT, HORIZON, ["#e4f2ff", "#c4e0fc"], { relief: 16, span: 160 });
   for (const index of range(15)) {
     const options = { scale: random(0.2, 0.3), shadow: { color: "#20408060" } };
@@ -66,8 +69,8 @@ function paint(g) {
   LANES.forEach((y, index) => {
     lane(g, y, random);
     place(g, snowBank(index), CENTRE, y + 68, { shadow: { blur: 3, drop: 3, color: "#3060c070" } });
-    for (const post of range(6)) {
-      stand(g, markers[(post + index) % 3], 200 + post * 190 + (index % 2) * 95, y + 70, { shadow: TIGHT_SHADOW });
+    for (const post of range(4)) {
+      stand(g, markers[(post + index) % 3], 385 + post * 170, y + 74, { scale: 0.85, shadow: TIGHT_SHADOW });
     }
   });
   vignette(g, WIDTH, HEIGHT, "#2858d0", 0.35);

@@ -39,11 +39,11 @@ function peppermintRim() {
 
 // Dark, for the two lines of text.
 function chocolateTop(g) {
-  const poured = modelled(WIDTH + 40, 170, 9, (on) => {
+  const poured = modelled(WIDTH + 40, 190, 9, (on) => {
     on.translate(0, 36);
     drips(on, WIDTH + 40, 22, verticalGradient(on, -110, 20, ["#200818", "#48142c"]), 2);
   }, { strength: 0.5, shine: 0.5 });
-  place(g, poured, CENTRE, 62, { shadow: true });
+  place(g, poured, CENTRE, 72, { shadow: true });
   for (const index of range(28)) {
     const inset = 20 + (index >> 1) * 14;
     sprinkle(g, index % 2 ? inset : WIDTH - inset, 14 + ((index * 29) % 70), index, 5);

@@ -4,14 +4,16 @@ import { gold } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
 import { glow, sparkle, vignette } from "../../kit/light.js";
 import { mix, range, seeded } from "../../kit/math.js";
+import { ridge } from "../../kit/scenery.js";
 import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, roundRect, star, stroke, verticalGradient,
 } from "../../kit/shapes.js";
-import { coinStack, diamond, flatCoin, gem } from "../../kit/treasure.js";
-import { CENTRE, HEIGHT, WIDTH, gameBackdrop, worldScenery } from "../../minigames/backdrop.js";
-import { stand } from "../worlds/builders/backdrop.js";
+import { coin, coinStack, diamond, gem } from "../../kit/treasure.js";
+import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "../../minigames/backdrop.js";
+import { orb, stand, stars } from "../worlds/builders/backdrop.js";
 import { at, fillPath, modelled, strokePath } from "../worlds/builders/materials.js";
-import { PALETTE, TURQUOISE, lamp, paintBackdrop } from "../worlds/scenery/goldenDunes.js";
+import { palm } from "../worlds/scenery/flora.js";
+import { PALETTE, TURQUOISE, lamp, palace } from "../worlds/scenery/goldenDunes.js";
 
 const FLOOR = 500;
 const BAY = 330;
@@ -19,6 +21,21 @@ const SILL = 440;
 // From the middle of its sill.
 const ARCH = "M-118 0V-210C-160-262-112-320-62-340Q-14-358 0-388Q14-358 62-340C112-320 160-262 118-210V0Z";
 const BAYS = range(5).map((bay) => CENTRE + (bay - 2) * BAY);
+
+function desert(g) {
+  const dusk = ["#2a0c58", [0.3, "#7a2488"], [0.6, "#f0606a"], [0.8, "#ffb050"], PALETTE.light];
+  flood(g, verticalGradient(g, 0, SILL, dusk));
+  stars(g, 260);
+  orb(g, 270, 300, 36, "#ffe890");
+  ridge(g, WIDTH, HEIGHT, 372, ["#e86868", "#902c70"], { relief: 70, span: 170, seed: 2 });
+  stand(g, palace(), 975, 392, { scale: 0.5, haze: ["#e06070", 0.15] });
+  stand(g, palace(), CENTRE, 400, { scale: 0.4, haze: ["#e06070", 0.4] });
+  ridge(g, WIDTH, HEIGHT, 402, ["#ffb858", "#b03830"], { relief: 46, span: 200, seed: 5 });
+  const tree = palm(210, ["#8aa838", "#20603c", "#142838"]);
+  for (const [x, scale] of [[20, 1.1], [392, 0.9], [345, 0.55], [1262, 1]]) {
+    stand(g, tree, x, 450, { scale, flip: x > 100 });
+  }
+}
 
 function wall(g) {
   const pierced = scene(WIDTH, FLOOR, (on) => {
@@ -64,7 +81,8 @@ function floor(g) {
   for (const row of range(5)) {
     for (const column of range(16)) {
       floorPatch(g, (column - 8) * 80, (column - 7) * 80, depths[row], depths[row + 1]);
-      fill(g, verticalGradient(g, FLOOR, HEIGHT, (row + column) % 2 ? ["#a84c40", "#f0a858"] : ["#70284c", "#c86c3c"]));
+      const stops = (row + column) % 2 ? ["#a84c40", "#f0a858"] : ["#70284c", "#c86c3c"];
+      fill(g, verticalGradient(g, FLOOR, HEIGHT, stops));
       stroke(g, "#40103060", 1.5);
     }
   }
@@ -90,11 +108,14 @@ function floor(g) {
 function heap(g, x, y, width, height, seed) {
   const random = seeded(seed);
   glow(g, x, y - height / 2, width, "#ffb030", { alpha: 0.5 });
-  for (const layer of range(height / 7)) {
-    const reach = (width / 2) * ((layer + 1) / (height / 7)) ** 0.8;
-    for (let across = -reach; across <= reach; across += 15) {
-      const spot = [x + across + random(-5, 5), y - height + layer * 7 + random(-3, 3)];
-      place(g, flatCoin(32), ...spot, { rotation: random(-0.4, 0.4) + across / width });
+  const layers = Math.round(height / 13);
+  ellipse(g, x, y + 4, width * 0.56, 20);
+  blurred(g, 4, () => fill(g, "#30081890"));
+  for (const layer of range(layers)) {
+    const reach = (width / 2) * ((layer + 1) / layers) ** 0.8;
+    for (let across = -reach; across <= reach; across += 22) {
+      const spot = [x + across + random(-5, 5), y - height + layer * 13 + random(-3, 3)];
+      place(g, coin(36), ...spot, { rotation: random(-0.5, 0.5) + across / width, stretchY: random(0.55, 0.9) });
     }
   }
   for (const color of ["red", "teal", "green", "purple"]) {
@@ -105,19 +126,20 @@ function heap(g, x, y, width, height, seed) {
 }
 
 function paint(g) {
-  worldScenery(g, paintBackdrop, 60);
+  desert(g);
   wall(g);
   floor(g);
+  vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.5);
   stand(g, icon("1f3fa", 170), 96, 545, { shadow: true });
   heap(g, 30, 630, 270, 140, 1);
   heap(g, 1240, 610, 290, 175, 2);
-  stand(g, lamp(120), 1215, 480, { rotation: -0.15, shadow: true });
-  for (const [x, y, count] of [[60, 690, 6], [96, 702, 3], [1190, 690, 5], [1226, 700, 8]]) coinStack(g, x, y, count, 38);
+  stand(g, lamp(120), 1215, 452, { rotation: -0.15, shadow: true });
+  const stacks = [[60, 690, 6], [96, 702, 3], [1190, 690, 5], [1226, 700, 8]];
+  for (const [x, y, count] of stacks) coinStack(g, x, y, count, 38);
   for (const x of BAYS.slice(1, -1)) {
     ellipse(g, x + 10, 662, 116, 20);
     blurred(g, 5, () => fill(g, "#18021090"));
   }
-  vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.5);
 }
 
 export default gameBackdrop(2, paint);

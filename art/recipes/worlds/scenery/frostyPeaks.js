@@ -67,7 +67,7 @@ export const cabin = memoize(() =>
   }),
 );
 
-function aurora(g) {
+export function aurora(g) {
   const curtains = scene(WIDTH, 420, (on) => {
     for (const [base, color, seed] of [[150, "#b070ff", 3], [110, PALETTE.accent, 1], [250, "#40f0e0", 2]]) {
       for (let x = 0; x < WIDTH; x += 3) {
