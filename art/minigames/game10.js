@@ -5,7 +5,8 @@ import { gold, ring } from "../kit/gold.js";
 import { icon } from "../kit/icons.js";
 import { rays, sparkle } from "../kit/light.js";
 import { ellipse, fill, radialGradient, roundRect, stroke } from "../kit/shapes.js";
-import { leaf, leafShape } from "./leaf.js";
+import { TIGHT_SHADOW } from "../recipes/worlds/builders/materials.js";
+import { leaf } from "../recipes/worlds/scenery/flora.js";
 import { wideCard } from "./wideCard.js";
 
 const [WIDTH, HEIGHT] = [190, 150];
@@ -15,25 +16,33 @@ const IVORY = { light: "#fffdf0", mid: "#ffe9c0", dark: "#d8a060", outline: "#6a
 // In the order of the prize table. The prize hides each card's middle, so every flower also has its own colour.
 const FLOWERS = [
   { code: "1f33c", color: "green" },
-  { code: "1f337", color: IVORY },
+  { code: "1f337", color: IVORY, filter: "hue-rotate(32deg)" },
   { code: "1f33b", color: "blue" },
-  { code: "1f33a", color: "orange" },
+  { code: "1fabb", color: "orange" },
   { code: "1f338", color: "purple" },
   { code: "1fab7", color: "teal" },
 ];
 
-function face({ code, color }) {
+function face({ code, color, filter }) {
   const ground = (g) => {
     rays(g, 0, -20, 130, 14, "#ffffff", { alpha: 0.2 });
     for (const side of [-1, 1]) {
-      place(g, leaf(52, 26), side * 22, -26, { flip: side < 0, rotation: side * -0.45, shadow: true });
+      place(g, leaf(52), side * 22, -26, { rotation: side * 1.12, shadow: true });
     }
   };
   return wideCard(WIDTH, HEIGHT, color, ground, (g) => {
-    place(g, icon(code, 84), 0, -31, { shadow: true });
-    place(g, well(134, 52, 20, 3, ["#04141cf0", "#0a3440f0"]), 0, 1, { shadow: true });
-    for (const x of [-54, 0, 54]) place(g, icon(code, 46), x, 48, { shadow: { blur: 1.5, drop: 2 } });
+    place(g, icon(code, 84, { filter }), 0, -31, { shadow: true });
+    place(g, well(134, 52, 20, 3, ["#04141c", "#0a3440"]), 0, 1, { shadow: true });
+    for (const x of [-54, 0, 54]) place(g, icon(code, 46, { filter }), x, 48, { shadow: TIGHT_SHADOW });
   });
+}
+
+// Traces a pointed leaf that grows from the origin to the right.
+function leafShape(g, length, breadth) {
+  g.beginPath();
+  g.moveTo(0, 0);
+  g.bezierCurveTo(length * 0.15, -breadth * 0.75, length * 0.65, -breadth * 0.6, length, 0);
+  g.bezierCurveTo(length * 0.65, breadth * 0.6, length * 0.15, breadth * 0.75, 0, 0);
 }
 
 function goldLotus() {

@@ -10,7 +10,7 @@ import { TAU, range } from "../kit/math.js";
 import { COLORS, FACES } from "../kit/palette.js";
 import { ellipse, fill, polygon, polyline, roundRect, stroke, verticalGradient } from "../kit/shapes.js";
 import { gem } from "../kit/treasure.js";
-import { leaf } from "./leaf.js";
+import { leaf } from "../recipes/worlds/scenery/flora.js";
 
 const RUNGS = 12; // The rows of xml/sgame11Cfg.xml.
 const RUNG_PITCH = 34;
@@ -21,7 +21,7 @@ const BASALT = ["#6a7058", "#454c3c", "#2a3026"];
 const CREVICE = "#24160a";
 
 /** Whatever `path(g)` traces, carved from stone. */
-export function carved(width, height, bevel, stops, path) {
+function carved(width, height, bevel, stops, path) {
   const flat = sprite(width, height, (g) => {
     path(g);
     fill(g, verticalGradient(g, -height / 2, height / 2, stops));
@@ -36,7 +36,7 @@ export function stoneBlock(width, height, radius, stops = SANDSTONE, bevel = Mat
 function headdress(g) {
   for (const feather of [-3, 3, -2, 2, -1, 1, 0]) {
     const stops = feather % 2 ? ["#6af5e0", "#12b8b0", "#067078"] : ["#ffd23a", "#ff6a1a", "#c0200a"];
-    place(g, leaf(56, 24, stops, CREVICE), feather * 7, -42, { rotation: feather * 0.36 - Math.PI / 2 });
+    place(g, leaf(56, stops, 0.8), feather * 7, -42, { rotation: feather * 0.36 });
   }
 }
 
@@ -161,7 +161,8 @@ function failMark() {
 }
 
 function verdict(word, color) {
-  return sprite(130, 44, (g) => write(g, word, 0, -1, 38, { ...captionStyle(color), face: FACES.white, maxWidth: 118 }));
+  const style = { ...captionStyle(color), face: FACES.white, maxWidth: 118 };
+  return sprite(130, 44, (g) => write(g, word, 0, -1, 38, style));
 }
 
 export function frames() {

@@ -7,7 +7,7 @@ import { sparkle } from "../kit/light.js";
 import { TAU } from "../kit/math.js";
 import { ellipse, fill, horizontalGradient, polygon, radialGradient, stroke } from "../kit/shapes.js";
 import { gem } from "../kit/treasure.js";
-import { leaf } from "./leaf.js";
+import { leaf } from "../recipes/worlds/scenery/flora.js";
 
 const [WIDTH, HEIGHT] = [220, 280];
 const BLOOM_Y = -50;
@@ -45,8 +45,7 @@ function petal(radius, spread, angle, { petals, edge }) {
   return outline(emboss(flat, 2 + radius * 0.07, { strength: 0.55, shine: 0.3, softness: 2 }), 0.9, edge);
 }
 
-/** An open rose, about 165 across; `kind` is "whit", "blue" or "red". */
-export const bloom = memoize((kind) =>
+const bloom = memoize((kind) =>
   sprite(176, 170, (g) => {
     const colors = ROSES[kind];
     const shadow = { blur: 2, drop: 1.5, color: `${colors.edge}80` };
@@ -91,8 +90,8 @@ const bow = memoize(() =>
 const rose = memoize((kind) =>
   sprite(WIDTH, HEIGHT, (g) => {
     place(g, stem());
-    place(g, leaf(76, 42), -2, 60, { flip: true, rotation: 0.4 });
-    place(g, leaf(70, 38), 0, 52, { rotation: -0.36 });
+    place(g, leaf(76), -2, 60, { rotation: -1.17 });
+    place(g, leaf(70), 0, 52, { rotation: 1.21 });
     place(g, bow(), 1, PIVOT_Y, { shadow: { blur: 1.5, drop: 2 } });
     gem(g, 1, PIVOT_Y, 7, ROSES[kind].jewel);
     place(g, outline(bloom(kind), 1.5, ROSES[kind].edge), 0, BLOOM_Y, { shadow: true });

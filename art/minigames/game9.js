@@ -6,25 +6,11 @@ import { glow, rays, sparkle } from "../kit/light.js";
 import { mix } from "../kit/math.js";
 import { ellipse, fill, polygon, polyline, radialGradient, roundRect, stroke } from "../kit/shapes.js";
 import { gem } from "../kit/treasure.js";
+import { brassNotes } from "../recipes/worlds/scenery/jazzHarbor.js";
 import { wideCard } from "./wideCard.js";
 
 const [WIDTH, HEIGHT] = [200, 150];
 const BACK = { light: "#3aa8e0", mid: "#1a5a9e", dark: "#0c1c58", outline: "#050a28" };
-
-/** Two beamed quavers in gold, `size` high. */
-export function goldNotes(size) {
-  return gold(size * 1.2, size * 1.2, size * 0.08, (g) => {
-    g.scale(size / 60, size / 60);
-    for (const [x, y] of [[-15, 21], [15, 14]]) {
-      ellipse(g, x, y, 11, 8, -0.4);
-      fill(g);
-      polyline(g, [[x + 8, y - 2], [x + 8, y - 40]]);
-      stroke(g, "#fff", 5.5);
-    }
-    polygon(g, [[-9.5, -23], [25.5, -31], [25.5, -18], [-9.5, -10]]);
-    fill(g);
-  });
-}
 
 function harp() {
   const frame = gold(120, 132, 6, (g) => {
@@ -100,7 +86,7 @@ function back() {
     ellipse(g, 0, 0, 43);
     fill(g, radialGradient(g, -8, -14, 62, ["#ff6a8e", "#c01448", "#4a0424"]));
     place(g, ring(86, 86, 43, 6), 0, 0, { shadow: true });
-    place(g, goldNotes(54), -1, 0, { shadow: { blur: 1.5, drop: 2 } });
+    place(g, brassNotes(56), 0, 0, { shadow: { blur: 1.5, drop: 2 } });
     sparkle(g, -31, -31, 12);
   });
 }
