@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,14 @@ Vec2 toDesignUnits(Vec2 pixel, Size surface) {
     return visible.origin() + (pixel - viewport.origin()) * (visible.width / viewport.width);
 }
 
+// Left alone, the allocator learns to serve picture-sized blocks from its heaps, and never gives those back.
+void keepPicturesOffTheHeap() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kPictureBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kPictureBytes);
+#endif
+}
+
 void shutDownServices() {
     destroyServices();
     // Tasks posted by the last threads may hold objects, whose end may wake a service again.
@@ -89,6 +98,7 @@ private:
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (currentEngine) throw std::logic_error("there is an engine already");
+    keepPicturesOffTheHeap();
     shutDownServices();
     files::setFolders(config_.assetFolder, config_.writableFolder);
     driveWallClock(config_.wallClockMillis);

@@ -20,6 +20,7 @@ constexpr float kPageWidth = kListSize.width - 20;
 constexpr float kTextLeft = 20;
 constexpr float kLowestLineY = 50;
 constexpr float kLineGap = 15;
+constexpr Color kHeadingColor{255, 226, 102};
 constexpr float kPressedScale = 1.2f;
 // The contact line moves with a finger that scrolls the page, so lifting that finger on it is no tap.
 constexpr float kTapSlack = 20;
@@ -34,13 +35,15 @@ public:
     Label* write(FontSize size, const std::string& text) {
         // The line starts kTextLeft in, and must end as far from the panel's rim.
         Label* line = SystemLabel::create(text, size, {.wrapWidth = kPageWidth - 2 * kTextLeft});
+        if (size != kBody) line->setColor(kHeadingColor);
         add(line);
         return line;
     }
 
     void add(Node* block) {
         block->setAnchor({0, 0.5f});
-        block->setPosition(kTextLeft, m_last ? m_last->boundingBox().top() + kLineGap + block->height() / 2 : kLowestLineY);
+        block->setPosition(kTextLeft,
+                           m_last ? m_last->boundingBox().top() + kLineGap + block->height() / 2 : kLowestLineY);
         m_last = m_page.addChild(block);
         m_page.setContentSize({kPageWidth, block->y() + block->height()});
     }
@@ -85,11 +88,13 @@ void mesLayer::buildPage() {
     writer.add(makePayTable(m_machine));
     writer.write(kTitle, "PAY-TABLE(Basic total bet is 10)");
 
-    writer.write(kBody, "    A higher bet awards more gems!Play maximum bet to get more stars, "
-                        "and unlock all the slots fast!");
+    writer.write(kBody,
+                 "    A higher bet awards more gems!Play maximum bet to get more stars, "
+                 "and unlock all the slots fast!");
     writer.write(kHeading, "Tips");
-    writer.write(kBody, "    3 or more  symbols in any of the slots will activate Free SPIN! "
-                        "Experience exciting free spins and win more credits!");
+    writer.write(kBody,
+                 "    3 or more  symbols in any of the slots will activate Free SPIN! "
+                 "Experience exciting free spins and win more credits!");
     writer.write(kHeading, "Free Spin");
     writer.write(kBody, "    Bonus 3 or more get a bonus game, Fun little game experience, get more gold award.");
     writer.write(kHeading, "Bonus Game");

@@ -11,13 +11,16 @@
 namespace engine {
 namespace {
 
+// Pixels are decoded beside the rest of the loading, and a run that draws nothing never pays for them.
+std::launch decodingPolicy() {
+    return Renderer::exists() ? std::launch::async : std::launch::deferred;
+}
+
 Ptr<Texture> fromPacked(const std::string& file, std::string bytes, const PackedTexture::Key& key) {
     auto packed = PackedTexture::parse(std::move(bytes), key);
     if (!packed) return nullptr;
     const Size size = packed->size();
-    // A run that draws nothing never pays for the pixels.
-    const auto when = Renderer::exists() ? std::launch::async : std::launch::deferred;
-    return makePtr<Texture>(size, std::async(when, [file, source = std::move(*packed)] {
+    return makePtr<Texture>(size, std::async(decodingPolicy(), [file, source = std::move(*packed)] {
                                 auto image = source.inflate();
                                 if (!image) reportBadAsset(file, "its pixels do not inflate");
                                 return std::move(image).value_or(Image{});
@@ -25,9 +28,8 @@ Ptr<Texture> fromPacked(const std::string& file, std::string bytes, const Packed
 }
 
 Ptr<Texture> fromPicture(const std::string& file, std::string bytes) {
-    // Backdrops are large, so they too wait until they are drawn.
     if (const auto size = Image::jpegSize(bytes)) {
-        auto pixels = std::async(std::launch::deferred, [file, source = std::move(bytes)] {
+        auto pixels = std::async(decodingPolicy(), [file, source = std::move(bytes)] {
             auto image = Image::decode(source);
             if (!image) reportBadAsset(file, "its pixels do not decode");
             return std::move(image).value_or(Image{});

@@ -123,6 +123,20 @@ float sampleSpread(const Rect& pixels, const Rect& place, const Transform& toWor
     return texelsPerPixel > kTexelsPerSample ? texelsPerPixel / 4 : 0;
 }
 
+// Counts its own lifetime as the driver's.
+class DriverTimer {
+public:
+    explicit DriverTimer(Renderer::FrameStatistics& statistics) : statistics_(statistics) {}
+    DriverTimer(const DriverTimer&) = delete;
+    ~DriverTimer() { statistics_.driverSeconds += std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Renderer::FrameStatistics& statistics_;
+    Clock::time_point start_ = Clock::now();
+};
+
 void setEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -164,6 +178,7 @@ void Renderer::beginFrame(const Rect& viewport, const Rect& visible) {
     visible_ = visible;
     statistics_ = {};
     stencilCleared_ = false;
+    const DriverTimer timer(statistics_);
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
                static_cast<GLsizei>(viewport.height));
     glClearColor(0, 0, 0, 1);
@@ -298,7 +313,7 @@ void Renderer::endStencil(StencilChange change) {
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
-    const auto start = std::chrono::steady_clock::now();
+    const DriverTimer timer(statistics_);
     const int quads = static_cast<int>(vertices_.size() / 4);
     glUseProgram(batchProgram_);
     batchTexture_->bind();
@@ -311,7 +326,6 @@ void Renderer::flush() {
 
     ++statistics_.drawCalls;
     statistics_.quads += quads;
-    statistics_.driverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace engine
