@@ -33,5 +33,10 @@ click_until 'missionCompleted\|missionFailed' "${SPIN[@]}"
 kill -TERM $game # The same as closing the window.
 wait $game
 
-saved=$(printf 'get save_exp\nget save_explevel\n' | "$2" --data "$data" -)
-grep -q '=[1-9]' <<<"$saved" || { echo "the spin was not saved: $saved"; exit 1; }
+# reported CALL: the credits that analytics has under it.
+reported() {
+    sed -n "s/.*\"$1\",\"item\":\"金币\",\"count\":\([0-9]*\).*/\1/p" "$data/analytics.jsonl" | awk '{n += $1} END {print n + 0}'
+}
+expected=save_gold=$((50000 - $(reported itemUse) + $(reported itemPurchase)))
+saved=$("$2" --data "$data" - <<<'get save_gold')
+[[ $saved == "$expected" ]] || { echo "expected $expected but found $saved"; exit 1; }
