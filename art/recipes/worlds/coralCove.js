@@ -12,6 +12,7 @@ import { PILLAR_X, along, column, helix } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW } from "./builders/materials.js";
 import { rounded } from "./builders/outlines.js";
+import { paintBackdrop } from "./scenery/coralCove.js";
 
 const twig = memoize((seed) => coral(68, ["#fff", "#fff"], seed));
 
@@ -79,7 +80,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 1, name: "Coral Cove", reels: 5, rows: 3, stack: 0, letters: 5, finish: FINISHES.gold, board, symbols,
+  number: 1, name: "Coral Cove", reels: 5, rows: 3, stack: 0, letters: 5,
+  finish: FINISHES.gold, paintBackdrop, board, symbols,
   speck: () => sprite(30, 30, (g) => [0, 1].forEach(() => bubble(g, 0, 0, 13))),
 };
 

@@ -9,7 +9,7 @@ import { PILLAR_X, RAIL_Y, along, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";
 import { leaf as leafShape } from "./builders/outlines.js";
-import { PINK_PETALS, firefly, toadstool, trunk } from "./scenery/fireflyForest.js";
+import { PINK_PETALS, firefly, paintBackdrop, toadstool, trunk } from "./scenery/fireflyForest.js";
 import { blossom, frond, leaf, spray, vine } from "./scenery/flora.js";
 
 const DAISY = ["#fff", "#fff4fa", "#e0a8e0"];
@@ -100,7 +100,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 3, name: "Firefly Forest", reels: 5, rows: 4, stack: 0, letters: 4, finish: FINISHES.wood, board, symbols,
+  number: 3, name: "Firefly Forest", reels: 5, rows: 4, stack: 0, letters: 4,
+  finish: FINISHES.wood, paintBackdrop, board, symbols,
   speck: () => sprite(34, 34, (g) => firefly(g, 0, 0, 3.4)),
 };
 

@@ -9,7 +9,7 @@ import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW, at, capped, fillPath, modelled } from "./builders/materials.js";
 import { crystal } from "./builders/outlines.js";
-import { fir, flake, snowflake } from "./scenery/frostyPeaks.js";
+import { fir, flake, paintBackdrop, snowflake } from "./scenery/frostyPeaks.js";
 
 const SNOW_EDGE = "#4878c8";
 
@@ -100,7 +100,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 6, name: "Frosty Peaks", reels: 5, rows: 4, stack: 1, letters: 5, finish: FINISHES.ice, board, symbols,
+  number: 6, name: "Frosty Peaks", reels: 5, rows: 4, stack: 1, letters: 5,
+  finish: FINISHES.ice, paintBackdrop, board, symbols,
   speck: () => snowflake(13),
 };
 

@@ -11,7 +11,7 @@ import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
 import { crystal, arch } from "./builders/outlines.js";
-import { DOME, TURQUOISE, lamp, onionDome } from "./scenery/goldenDunes.js";
+import { DOME, TURQUOISE, lamp, onionDome, paintBackdrop } from "./scenery/goldenDunes.js";
 
 function mosaicStar(g, x, y, radius) {
   star(g, x, y, radius, radius * 0.68, 8);
@@ -124,7 +124,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 2, name: "Golden Dunes", reels: 5, rows: 3, stack: 1, letters: 4, finish: FINISHES.gold, board, symbols,
+  number: 2, name: "Golden Dunes", reels: 5, rows: 3, stack: 1, letters: 4,
+  finish: FINISHES.gold, paintBackdrop, board, symbols,
   speck: () => goldStar(12, 8, 0.6),
 };
 

@@ -12,7 +12,7 @@ import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW, at, capped, cast, fillPath, modelled, strokePath } from "./builders/materials.js";
 import { hewn } from "./builders/outlines.js";
 import { leaf, spray, vine } from "./scenery/flora.js";
-import { STONE, WEATHERED, flame, idol, temple } from "./scenery/idolIsland.js";
+import { STONE, WEATHERED, flame, idol, paintBackdrop, temple } from "./scenery/idolIsland.js";
 
 const GLYPHS = ["M-11 11V-11H11V6H-4V-4H4", "M-11-9L-4-2 4-9 11-2M-11 3L-4 10 4 3 11 10", "M0-12L11 0 0 12-11 0ZM0 0v.1"];
 const GILT = ["#fff0a0", "#f0a820", "#a05810"];
@@ -97,6 +97,7 @@ const symbols = {
     ["1f412", "lime", { zoom: 0.92 }], ["1f99c", "sky"], ["1f406", "indigo"],
   ],
   letters: {
+    finish: FINISHES.gold,
     pattern: (g) => strokePath(g, "M-60 4L-30-4-18 10 4 2 20 16 60 8M-18 10L-24 40M20 16L28-20 18-44", "#20080870", 2),
     dress: (letter) => capped(letter, 7, "#78b830", "#143810"),
   },
@@ -106,7 +107,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 11, name: "Idol Island", reels: 5, rows: 3, stack: 1, letters: 3, finish: FINISHES.stone, board, symbols,
+  number: 11, name: "Idol Island", reels: 5, rows: 3, stack: 1, letters: 3,
+  finish: FINISHES.stone, paintBackdrop, board, symbols,
   speck: () => sprite(44, 44, (g) => at(g, 0, 10, { scale: 0.42 }, () => flame(g))),
 };
 

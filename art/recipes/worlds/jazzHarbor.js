@@ -1,14 +1,17 @@
 // Machine 9: brass, piano keys and stage curtains.
 import { place, sprite } from "../../kit/canvas.js";
+import { write } from "../../kit/lettering.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { gridHash, range } from "../../kit/math.js";
-import { ellipse, fill, polygon, radialGradient, roundRect, stroke } from "../../kit/shapes.js";
+import {
+  ellipse, fill, linearGradient, polygon, radialGradient, roundRect, stroke, verticalGradient,
+} from "../../kit/shapes.js";
 import { frames as miniGameFrames } from "../../minigames/game9.js";
 import { PILLAR_X, along, column } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, at, cast, fillPath, fittedIcon, mirrored, strokePath } from "./builders/materials.js";
-import { stepped } from "./builders/outlines.js";
-import { brassNotes, curtain, quavers } from "./scenery/jazzHarbor.js";
+import { FINISHES, at, cast, fillPath, fittedIcon, mirrored, modelled, strokePath } from "./builders/materials.js";
+import { stepped, ticket } from "./builders/outlines.js";
+import { brassNotes, curtain, paintBackdrop, quavers } from "./scenery/jazzHarbor.js";
 import { searchlight } from "./scenery/lamps.js";
 
 function keys(g) {
@@ -65,6 +68,32 @@ function mirrorBall(g, radius) {
   for (const [x, y, size] of [[-0.4, -0.45, 0.42], [0.7, 0.2, 0.24]]) sparkle(g, x * radius, y * radius, size * radius);
 }
 
+function admission(size) {
+  const card = modelled(size * 1.4, size, 4, (g) => {
+    ticket(g, size * 1.3, size * 0.76);
+    fill(g, verticalGradient(g, -size * 0.4, size * 0.4, ["#ff98b8", "#f02860"]));
+    roundRect(g, 0, 0, size * 0.98, size * 0.56, 3);
+    fill(g, "#fff6e0");
+  }, { edge: "#480420" });
+  return sprite(size * 1.6, size * 1.3, (g) => {
+    g.rotate(-0.2);
+    place(g, card);
+    write(g, "VIP", 0, 0, size * 0.46, { font: "Titan", face: ["#f02860", "#a00c38"], outlineWidth: 0 });
+  });
+}
+
+function guitarOnRecord(size) {
+  return sprite(size * 1.7, size * 1.2, (g) => {
+    ellipse(g, 0, 0, size * 0.5);
+    fill(g, linearGradient(g, -40, -40, 40, 40, ["#181428", "#585080", "#181428", "#484068", "#181428"]));
+    for (const groove of [0.3, 0.37, 0.44]) {
+      ellipse(g, 0, 0, size * groove);
+      stroke(g, "#ffffff30", 1);
+    }
+    place(g, fittedIcon("1f3b8", size * 1.2, size * 1.2), 0, -2, { rotation: 0.45 });
+  });
+}
+
 const board = {
   glass: ["#04081c", "#0a2448", "#10486c"],
   etching: (g) => along(170, 170, (y) => at(g, 0, y, {}, () => stave(g, 510, 11, "#ffc8601c", 150))),
@@ -112,12 +141,13 @@ const symbols = {
     mirrored(g, () => [-62, 36].forEach((y) => place(g, brassNotes(34), 108, y, { shadow: true })));
   },
   wings: (g, color) => at(g, 92, -10, {}, () => stave(g, 40, 8, `${color}c0`, 26)),
-  scatter: (size) => sprite(size * 1.5, size * 1.3, (g) => place(g, fittedIcon("1f39f", size * 1.2, size, { filter: "hue-rotate(70deg) brightness(2.1)" }), 0, 0, { rotation: -0.25 })),
-  bonus: (size) => sprite(size * 1.7, size * 1.2, (g) => place(g, fittedIcon("1f3b8", size * 1.2, size * 1.2), 0, 0, { rotation: 0.35 })),
+  scatter: admission,
+  bonus: guitarOnRecord,
 };
 
 export const world = {
-  number: 9, name: "Jazz Harbor", reels: 3, rows: 4, stack: 1, letters: 2, finish: FINISHES.brass, board, symbols,
+  number: 9, name: "Jazz Harbor", reels: 3, rows: 4, stack: 1, letters: 2,
+  finish: FINISHES.brass, paintBackdrop, board, symbols,
   speck: () => brassNotes(24),
 };
 

@@ -12,7 +12,7 @@ import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
 import { lobed } from "./builders/outlines.js";
 import { blossom } from "./scenery/flora.js";
-import { CHERRY, eaves, lantern, lotus } from "./scenery/lotusGarden.js";
+import { CHERRY, eaves, lantern, lotus, paintBackdrop } from "./scenery/lotusGarden.js";
 
 const CLOUD = "M-22 8C-32 6-28-8-17-5C-16-18 4-18 5-6C16-12 24-2 17 4Q26 8 34 4Q26 14 8 10Z";
 
@@ -106,7 +106,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 10, name: "Lotus Garden", reels: 5, rows: 5, stack: 2, letters: 5, finish: FINISHES.gold, board, symbols,
+  number: 10, name: "Lotus Garden", reels: 5, rows: 5, stack: 2, letters: 5,
+  finish: FINISHES.gold, paintBackdrop, board, symbols,
   speck: () => blossom(11, CHERRY),
 };
 

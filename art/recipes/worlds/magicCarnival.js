@@ -1,6 +1,6 @@
 // Machine 5: a fairground booth of bulbs, velvet and stars.
 import { place, sprite } from "../../kit/canvas.js";
-import { gold, goldStar } from "../../kit/gold.js";
+import { goldStar } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { range } from "../../kit/math.js";
@@ -9,6 +9,7 @@ import { PILLAR_X, along, column, helix, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW, fillPath, modelled, strokePath } from "./builders/materials.js";
 import { ticket } from "./builders/outlines.js";
+import { paintBackdrop } from "./scenery/magicCarnival.js";
 import { bulb } from "./scenery/lamps.js";
 
 function awning() {
@@ -101,10 +102,7 @@ const symbols = {
           fill(g, "#fff6c0b0");
         }),
       ),
-    behind: (g) =>
-      place(g, gold(170, 150, 3, (mould) => {
-        for (const side of SIDES) strokePath(mould, `M0 62Q${side * 70} 66 ${side * 70} 34q0-12 ${-side * 10}-10`, "#fff", 5);
-      })),
+    charm: (size) => goldStar(size * 0.42),
   },
   wild: conjuring,
   scatter: "1f3aa",
@@ -117,7 +115,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 5, name: "Magic Carnival", reels: 5, rows: 3, stack: 2, letters: 4, finish: FINISHES.gold, board, symbols,
+  number: 5, name: "Magic Carnival", reels: 5, rows: 3, stack: 2, letters: 4,
+  finish: FINISHES.gold, paintBackdrop, board, symbols,
   speck: () => goldStar(13),
 };
 

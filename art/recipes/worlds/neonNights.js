@@ -8,7 +8,7 @@ import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, cast, fittedIcon, mirrored } from "./builders/materials.js";
 import { capsule } from "./builders/outlines.js";
 import { neon } from "./scenery/lamps.js";
-import { CYAN, PINK, YELLOW } from "./scenery/neonNights.js";
+import { CYAN, PINK, YELLOW, paintBackdrop } from "./scenery/neonNights.js";
 
 function tube(g, from, to, color, width) {
   polyline(g, [from, to]);
@@ -102,7 +102,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 7, name: "Neon Nights", reels: 3, rows: 3, stack: 0, letters: 0, finish: FINISHES.chrome, board, symbols,
+  number: 7, name: "Neon Nights", reels: 3, rows: 3, stack: 0, letters: 0,
+  finish: FINISHES.chrome, paintBackdrop, board, symbols,
   speck: () => sprite(44, 44, (g) => neonStar(g, 0, 0, 13, CYAN)),
 };
 

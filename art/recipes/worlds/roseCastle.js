@@ -12,7 +12,7 @@ import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, cast, fillPath, modelled, strokePath } from "./builders/materials.js";
 import { rounded, shield } from "./builders/outlines.js";
 import { leaf, spray, vine } from "./scenery/flora.js";
-import { MASONRY, PINK_ROSE, RED_ROSE, petal, rose, turretRoof } from "./scenery/roseCastle.js";
+import { MASONRY, PINK_ROSE, RED_ROSE, paintBackdrop, petal, rose, turretRoof } from "./scenery/roseCastle.js";
 
 const HEART = "M0 5C-9-1-5-8 0-3C5-8 9-1 0 5Z";
 
@@ -106,7 +106,8 @@ const symbols = {
 };
 
 export const world = {
-  number: 8, name: "Rose Castle", reels: 5, rows: 4, stack: 2, letters: 4, finish: FINISHES.roseGold, board, symbols,
+  number: 8, name: "Rose Castle", reels: 5, rows: 4, stack: 2, letters: 4,
+  finish: FINISHES.roseGold, paintBackdrop, board, symbols,
   speck: () => sprite(30, 30, (g) => petal(g, 0, 0, 12, 0.4)),
 };
 

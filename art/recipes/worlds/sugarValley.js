@@ -7,8 +7,8 @@ import { frames as miniGameFrames } from "../../minigames/game4.js";
 import { PILLAR_X, along, column, helix, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";
-import { biscuit } from "./builders/outlines.js";
-import { SWEETS, drips, gumdrop, sprinkle, swirl } from "./scenery/sugarValley.js";
+import { biscuit, capsule } from "./builders/outlines.js";
+import { SWEETS, drips, gumdrop, paintBackdrop, sprinkle, swirl } from "./scenery/sugarValley.js";
 
 function confections(g) {
   const icing = modelled(340, 70, 6, (on) =>
@@ -37,7 +37,7 @@ const board = {
   divider: () => column(8, ["#fff", "#fff"], (g) => helix(g, 20, "#28d0b0", 7)),
   dress: confections,
   plate: {
-    shape: biscuit,
+    shape: capsule,
     stops: ["#ff90c8", "#f03890", "#b01868"],
     lettering: { outline: "#6a0c44", face: ["#fff", "#fff", "#c0fff0"] },
     wing: () => sprite(100, 40, (g) => [0, 1].forEach((index) => place(g, swirl(14 - index * 3, [SWEETS[index * 2]]), index * 28 - 22, 0))),
@@ -56,19 +56,20 @@ const symbols = {
     ["1f369", "sky"], ["1f9c1", "amber"], ["1f382", "pink"],
   ],
   letters: {
-    pattern: (g) => along(70, 20, (x) => strokePath(g, `M${x - 40} 60L${x + 40} -60`, "#ffffff70", 6)),
+    pattern: (g) => along(70, 20, (x) => strokePath(g, `M${x - 40} 60L${x + 40} -60`, "#ffffff60", 5)),
     charm: (size) => swirl(size * 0.42, [SWEETS[0]]),
   },
   wild(g) {
     glow(g, 0, -10, 70, "#ffe0a0", { blend: "source-over" });
     place(g, icon("1f984", 92), 0, -6, { shadow: true });
   },
-  scatter: (size) => icon("1f36d", size * 1.2),
+  scatter: (size) => swirl(size * 0.5, SWEETS.slice(0, 3)),
   bonus: "1f381",
 };
 
 export const world = {
-  number: 4, name: "Sugar Valley", reels: 5, rows: 5, stack: 0, letters: 3, finish: FINISHES.sugar, board, symbols,
+  number: 4, name: "Sugar Valley", reels: 5, rows: 5, stack: 0, letters: 3,
+  finish: FINISHES.sugar, paintBackdrop, board, symbols,
   speck: () => swirl(10, SWEETS.slice(0, 3)),
 };
 

@@ -1,7 +1,6 @@
 // Backdrops are painted in window pixels. The reels hide most of one: a wide screen shows a strip of 70 on each side,
 // a square one the sky above y 90 and the ground below y 570.
-import { picture } from "../../../jobs/picture.js";
-import { place, scene } from "../../../kit/canvas.js";
+import { place } from "../../../kit/canvas.js";
 import { tint } from "../../../kit/effects.js";
 import { glow, sparkle } from "../../../kit/light.js";
 import { range, seeded } from "../../../kit/math.js";
@@ -11,17 +10,6 @@ import { ellipse, fill, flood, radialGradient, verticalGradient } from "../../..
 export const WIDTH = 1310;
 export const HEIGHT = 740;
 export const CENTRE = WIDTH / 2;
-const SHOWN_AT = 1.25;
-
-/** The job for the backdrop of a machine, which `paint(g)` covers. */
-export function backdropJob(number, paint) {
-  const draw = () =>
-    scene(WIDTH / SHOWN_AT, HEIGHT / SHOWN_AT, (g) => {
-      g.scale(1 / SHOWN_AT, 1 / SHOWN_AT);
-      paint(g);
-    });
-  return picture(`res/back_${number}.jpg`, draw);
-}
 
 export function sky(g, stops) {
   flood(g, verticalGradient(g, 0, HEIGHT, stops));

@@ -16,10 +16,11 @@ const CELL_HEIGHTS = { 3: 174, 4: 131, 5: 105 };
 const SHADOW = { blur: 2, drop: 3, color: "#000a" };
 const OVER = { blend: "source-over" };
 
+// J and Q reach below the line, so they are set smaller and higher.
 const LETTERS = [
-  ["10", ["#fff09a", "#ff9d14", "#e04a00"]],
-  ["J", ["#b0f6ff", "#1cb4ff", "#0a52d6"]],
-  ["Q", ["#d6ff80", "#3fd01c", "#0c7c1c"]],
+  ["10", ["#fff09a", "#ff9d14", "#e04a00"], { scale: 0.88 }],
+  ["J", ["#b0f6ff", "#1cb4ff", "#0a52d6"], { scale: 0.88, lift: 0.08 }],
+  ["Q", ["#d6ff80", "#3fd01c", "#0c7c1c"], { scale: 0.9, lift: 0.07 }],
   ["K", ["#f3b0ff", "#b437f5", "#5c10b5"]],
   ["A", ["#ff9d8a", "#f5202e", "#9c0620"]],
 ];
@@ -46,11 +47,11 @@ export function wildSize(world) {
   return { width: width - 15, height: height * (world.stack + 1) - (world.stack ? 14 : Math.max(14, height - 152)) };
 }
 
-function letter(world, [text, face]) {
+function letter(world, [text, face, { scale = 1, lift = 0.02 } = {}]) {
   const { width, height } = cellOf(world);
   const { pattern, finish = world.finish, dress = (plain) => plain, charm } = world.symbols.letters;
-  const size = Math.min(132, height * 0.85) * (text === "10" ? 0.87 : text === "Q" ? 0.94 : 1);
-  const rim = size * 0.045;
+  const size = Math.min(142, height * 0.55 + 50) * scale;
+  const rim = size * 0.04;
   const front = lettering(text, size, { font: "Titan", face, outlineWidth: 0, gloss: true, spacing: -2 });
   const patterned = sprite(front.width, front.height, (g) => {
     place(g, front);
@@ -62,8 +63,8 @@ function letter(world, [text, face]) {
   });
   return sprite(width, height, (g) => {
     world.symbols.letters.behind?.(g, face);
-    place(g, dress(outline(rimmed, 2, finish.edge, size * 0.035)), 0, -size * 0.04, { shadow: SHADOW });
-    if (charm) place(g, charm(size * 0.36), front.textWidth * 0.46, size * 0.24, { shadow: TIGHT_SHADOW });
+    place(g, dress(outline(rimmed, 2, finish.edge, size * 0.035)), 0, -size * lift, { shadow: SHADOW });
+    if (charm) place(g, charm(size * 0.33), front.textWidth * 0.5 + 2, size * 0.24, { shadow: TIGHT_SHADOW });
   });
 }
 
@@ -101,7 +102,7 @@ function picture(world, [code, ground, { rotation = 0, zoom = 1, ...options } = 
 function wildFigure(world) {
   const cell = cellOf(world);
   const { width, height } = wildSize(world);
-  const ribbonHeight = Math.min(40, cell.height * 0.29);
+  const ribbonHeight = Math.min(40, cell.height * 0.25);
   const ribbonY = height / 2 - ribbonHeight * 0.66;
   const stops = ["#ff8a6a", "#e0142e", "#6a0420"];
   return sprite(cell.width, cell.height * (world.stack + 1), (g) => {

@@ -6,7 +6,7 @@ import { sunbeams, vignette } from "../../../kit/light.js";
 import { bubble, caustics, ridge, rock } from "../../../kit/scenery.js";
 import { coral, kelp, sponges } from "../../../kit/sea.js";
 import { verticalGradient } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, sky, stand, strew } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, sky, stand, strew } from "../builders/backdrop.js";
 
 export const PALETTE = { light: "#4fe6f5", mid: "#0a62bd", dark: "#101f66", accent: "#ff4f9a" };
 
@@ -50,5 +50,3 @@ export function paintBackdrop(g) {
   strew(50, 20, 440, (x, y, random, index) => bubble(g, x, y, random(2.5, index < 8 ? 13 : 7)));
   vignette(g, WIDTH, HEIGHT, "#031040");
 }
-
-export default backdropJob(1, paintBackdrop);

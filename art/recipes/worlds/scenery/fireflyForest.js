@@ -4,7 +4,7 @@ import { glow, sunbeams, vignette } from "../../../kit/light.js";
 import { noise, range, seeded } from "../../../kit/math.js";
 import { ridge } from "../../../kit/scenery.js";
 import { ellipse, fill, horizontalGradient, polygon, polyline, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, sky, stand, strew } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, sky, stand, strew } from "../builders/backdrop.js";
 import { fillPath, modelled } from "../builders/materials.js";
 import { blossom, fern, foliage } from "./flora.js";
 
@@ -63,7 +63,7 @@ function trees(g) {
   const rows = [[22, 0.36, "#58c880", 0.86, 2.5], [12, 0.6, "#1c8a60", 0.72, 1.2], [6, 0.9, "#0c4838", 0.4, 0]];
   rows.forEach(([count, girth, air, amount, blur], row) => {
     for (const index of range(count)) {
-      const x = ((index + random(0.2, 0.8)) * WIDTH) / count;
+      const x = ((index + random(0.5, 0.9)) * WIDTH) / (count + 0.4);
       const options = { haze: [air, amount], blur, scale: girth, stretchY: 1 / girth, rotation: random(-0.04, 0.04) };
       stand(g, trunk(70, 640, BARK, index % 3), x, 200 + row * 50 + 320 * girth, options);
     }
@@ -93,5 +93,3 @@ export function paintBackdrop(g) {
   vignette(g, WIDTH, HEIGHT, "#042830", 0.55);
   strew(90, 30, 620, (x, y, random) => firefly(g, x, y, random(0.9, 2.8)));
 }
-
-export default backdropJob(3, paintBackdrop);

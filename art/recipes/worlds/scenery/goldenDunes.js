@@ -9,7 +9,7 @@ import { cloud } from "../../../kit/scenery.js";
 import {
   ellipse, fill, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, orb, sky, stand, stars } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, orb, sky, stand, stars } from "../builders/backdrop.js";
 import { at, fillPath, modelled, strokePath } from "../builders/materials.js";
 import { palm } from "./flora.js";
 
@@ -89,8 +89,8 @@ export function paintBackdrop(g) {
   glow(g, 1262, 120, 70, "#ffd8a0", { alpha: 0.4 });
   place(g, crescent, 1262, 120, { scale: 0.8 });
   dunes(g, 450, 46, 90, 1, ["#f89060", "#c04868", "#902c70"]);
-  stand(g, palace(), CENTRE, 470, { scale: 1.3, haze: ["#e06070", 0.3] });
-  stand(g, palace(), 1268, 490, { scale: 0.62, haze: ["#e06070", 0.12] });
+  stand(g, palace(), CENTRE, 536, { scale: 1.45, haze: ["#e06070", 0.3] });
+  stand(g, palace(), 1268, 526, { scale: 0.62, haze: ["#e06070", 0.12] });
   dunes(g, 530, 70, 130, 2.7, ["#ffc060", PALETTE.mid, "#983058"]);
   const camel = tint(icon("1f42a", 30, { outlineWidth: 0 }), "#5a1440");
   for (const [x, y] of [[34, 462], [64, 461], [470, 470], [500, 478]]) stand(g, camel, x, y + 4, { flip: true });
@@ -105,5 +105,3 @@ export function paintBackdrop(g) {
   }
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.3);
 }
-
-export default backdropJob(2, paintBackdrop);

@@ -5,7 +5,7 @@ import { glow, vignette } from "../../../kit/light.js";
 import { noise, range } from "../../../kit/math.js";
 import { cloud, ridge } from "../../../kit/scenery.js";
 import { fill, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, sky, stand, strew } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, sky, stand, strew } from "../builders/backdrop.js";
 import { at, fillPath, mirrored, modelled, strokePath } from "../builders/materials.js";
 import { fern, foliage, leaf, palm, spray, vine } from "./flora.js";
 
@@ -105,5 +105,3 @@ export function paintBackdrop(g) {
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.3);
   strew(80, 20, 520, (x, y, random) => glow(g, x, y, random(2.5, 7), "#ffb040"));
 }
-
-export default backdropJob(11, paintBackdrop);

@@ -6,7 +6,7 @@ import { mix, range, smoothStep } from "../../../kit/math.js";
 import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, orb, sky, stand, stars, strew } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, orb, sky, stand, stars, strew } from "../builders/backdrop.js";
 import { FINISHES, at, cast, fillPath, strokePath } from "../builders/materials.js";
 import { skyline, waterfront } from "./city.js";
 import { bulb, garland, searchlight } from "./lamps.js";
@@ -103,5 +103,3 @@ export function paintBackdrop(g) {
   for (const [x, y] of [[46, 130], [62, 200], [1268, 250]]) place(g, brassNotes(26), x, y, { rotation: y });
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.3);
 }
-
-export default backdropJob(9, paintBackdrop);

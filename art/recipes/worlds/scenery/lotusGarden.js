@@ -5,7 +5,7 @@ import { noise, range, seeded } from "../../../kit/math.js";
 import {
   ellipse, fill, horizontalGradient, polygon, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, orb, sky, stand, strew } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, orb, sky, stand, strew } from "../builders/backdrop.js";
 import { at, fillPath, mirrored, modelled, strokePath } from "../builders/materials.js";
 import { waterfront } from "./city.js";
 import { blossom, leaf, spray } from "./flora.js";
@@ -133,5 +133,3 @@ export function paintBackdrop(g) {
   }
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.3);
 }
-
-export default backdropJob(10, paintBackdrop);

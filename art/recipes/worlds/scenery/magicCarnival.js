@@ -6,7 +6,7 @@ import { ridge } from "../../../kit/scenery.js";
 import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, sky, stand, stars, strew } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, sky, stand, stars, strew } from "../builders/backdrop.js";
 import { at, fillPath, strokePath } from "../builders/materials.js";
 import { bulb, garland, searchlight } from "./lamps.js";
 
@@ -110,5 +110,3 @@ export function paintBackdrop(g) {
   });
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.35);
 }
-
-export default backdropJob(5, paintBackdrop);

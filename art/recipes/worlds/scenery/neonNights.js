@@ -4,7 +4,7 @@ import { glow, vignette } from "../../../kit/light.js";
 import { write } from "../../../kit/lettering.js";
 import { range } from "../../../kit/math.js";
 import { ellipse, fill, polygon, polyline, roundRect, star, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, sky, stars } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, sky, stars } from "../builders/backdrop.js";
 import { at } from "../builders/materials.js";
 import { skyline, waterfront } from "./city.js";
 import { neon, searchlight } from "./lamps.js";
@@ -69,5 +69,3 @@ export function paintBackdrop(g) {
   }
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.25);
 }
-
-export default backdropJob(7, paintBackdrop);

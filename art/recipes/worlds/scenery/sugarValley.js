@@ -5,7 +5,7 @@ import { rays, sparkle, vignette } from "../../../kit/light.js";
 import { TAU, noise, range, seeded } from "../../../kit/math.js";
 import { cloud } from "../../../kit/scenery.js";
 import { ellipse, fill, polygon, polyline, roundRect, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, backdropJob, sky, stand, strew } from "../builders/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, sky, stand, strew } from "../builders/backdrop.js";
 import { fillPath, modelled, strokePath } from "../builders/materials.js";
 
 export const PALETTE = { light: "#ffd6ee", mid: "#f0509e", dark: "#4a0c4a", accent: "#5af0d0" };
@@ -118,5 +118,3 @@ export function paintBackdrop(g) {
   strew(20, 20, 300, (x, y, random) => sparkle(g, x, y, random(4, 9), "#ffe0f8"));
   vignette(g, WIDTH, HEIGHT, PALETTE.mid, 0.25);
 }
-
-export default backdropJob(4, paintBackdrop);
