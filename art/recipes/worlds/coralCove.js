@@ -67,8 +67,12 @@ const symbols = {
     for (const [x, y, radius] of [[-54, -46, 7], [-44, -58, 3.5], [56, -50, 5]]) bubble(g, x, y, radius);
   },
   pictures: [
-    ["1f421", "indigo"], ["1f420", "lime", { rotation: 0.15 }], ["1f980", "amber"],
-    ["1f422", "violet"], ["1f433", "pink"], ["1f42c", "orange", { rotation: 0.1 }],
+    ["1f421", "indigo"],
+    ["1f420", "lime", { rotation: 0.15 }],
+    ["1f980", "amber"],
+    ["1f422", "violet"],
+    ["1f433", "pink"],
+    ["1f42c", "orange", { rotation: 0.1 }],
   ],
   letters: { pattern: (g) => place(g, caustics(175, 174, 34), 0, 0, { alpha: 0.22 }) },
   wild(g) {
@@ -82,7 +86,7 @@ const symbols = {
 export const world = {
   number: 1, name: "Coral Cove", reels: 5, rows: 3, stack: 0, letters: 5,
   finish: FINISHES.gold, paintBackdrop, board, symbols,
-  speck: () => sprite(30, 30, (g) => [0, 1].forEach(() => bubble(g, 0, 0, 13))),
+  speck: () => sprite(30, 30, (g) => bubble(g, 0, 0, 13)),
 };
 
 export default machineJobs(world, miniGameFrames);

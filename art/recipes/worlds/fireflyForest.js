@@ -47,7 +47,8 @@ const board = {
     );
   },
   band: ["#6a3c18", "#44240c"],
-  inlay: (g) => along(470, 70, (x) => at(g, x, 0, {}, () => strokePath(g, "M-30-2Q0 2 24-3M-12 3H34", "#20100490", 1.2))),
+  inlay: (g) =>
+    along(470, 70, (x) => at(g, x, 0, {}, () => strokePath(g, "M-30-2Q0 2 24-3M-12 3H34", "#20100490", 1.2))),
   pillar: () => trunk(38, 560),
   divider: () =>
     sprite(50, 530, (g) => vine(g, (share) => [Math.sin(share * 30) * 3.5, mix(264, -264, share)], 18, leaf(15))),
@@ -75,8 +76,12 @@ const symbols = {
   },
   trim: (g, width, height) => spray(g, leaf(22), width / 2 - 4, 5 - height / 2, -1.6, -3.2, 3),
   pictures: [
-    ["1f344", "teal", { zoom: 0.94 }], ["1f41e", "lime", { rotation: 0.3, zoom: 0.94 }], ["1f41d", "sky", { zoom: 0.92 }],
-    ["1f438", "pink", { zoom: 0.88 }], ["1f98b", "amber", { zoom: 0.88, rotation: -0.15 }], ["1f989", "violet"],
+    ["1f344", "teal", { zoom: 0.94 }],
+    ["1f41e", "lime", { rotation: 0.3, zoom: 0.94 }],
+    ["1f41d", "sky", { zoom: 0.92 }],
+    ["1f438", "pink", { zoom: 0.88 }],
+    ["1f98b", "amber", { zoom: 0.88, rotation: -0.15 }],
+    ["1f989", "violet"],
   ],
   letters: {
     finish: FINISHES.gold,

@@ -62,7 +62,9 @@ function facets(g) {
 const board = {
   glass: ["#040a2c", "#0c2468", "#14509c"],
   etching: (g) =>
-    wallpaper(135, 88, (x, y, index) => at(g, x, y, { rotation: index, alpha: 0.06 }, () => flake(g, index % 2 ? 34 : 20))),
+    wallpaper(135, 88, (x, y, index) =>
+      at(g, x, y, { rotation: index, alpha: 0.06 }, () => flake(g, index % 2 ? 34 : 20)),
+    ),
   band: ["#58b8f8", "#2870d8"],
   inlay: (g) => along(480, 24, (x) => at(g, x, 0, {}, () => flake(g, 6))),
   pillar: () => column(36, ["#70c8ff", "#70c8ff"], facets),
@@ -84,8 +86,12 @@ const symbols = {
   },
   trim: (g, width, height) => place(g, snowdrift(width - 62, 5.5), 0, -height / 2, { shadow: TIGHT_SHADOW }),
   pictures: [
-    ["1f9e4", "amber", { zoom: 0.86 }], ["26f8", "pink", { zoom: 0.82 }], ["1f9ad", "teal", { zoom: 0.86 }],
-    ["1f98c", "indigo", { zoom: 0.94 }], ["1f427", "orange", { zoom: 0.92 }], ["1f43b-200d-2744-fe0f", "violet", { zoom: 0.86 }],
+    ["1f9e4", "amber", { zoom: 0.86 }],
+    ["26f8", "pink", { zoom: 0.82 }],
+    ["1f9ad", "teal", { zoom: 0.86 }],
+    ["1f98c", "indigo", { zoom: 0.94 }],
+    ["1f427", "orange", { zoom: 0.92 }],
+    ["1f43b-200d-2744-fe0f", "violet", { zoom: 0.86 }],
   ],
   letters: { dress: (letter) => capped(letter, 11, "#f4faff", SNOW_EDGE) },
   wild(g) {

@@ -10,7 +10,7 @@ import { frames as miniGameFrames } from "../../minigames/game2.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
-import { crystal, arch } from "./builders/outlines.js";
+import { arch, crystal } from "./builders/outlines.js";
 import { DOME, TURQUOISE, lamp, onionDome, paintBackdrop } from "./scenery/goldenDunes.js";
 
 function mosaicStar(g, x, y, radius) {
@@ -103,14 +103,18 @@ const symbols = {
     fillPath(g, "M-80 58Q-30 36 10 56Q50 40 80 50V80H-80Z", verticalGradient(g, 40, 74, ["#ffe090", "#d8802c"]));
   },
   pictures: [
-    ["1f335", "orange"], ["1f3fa", "teal"], ["1f40d", "pink", { zoom: 0.88 }],
-    ["1f5e1", "indigo", { zoom: 0.9 }], ["1f42a", "sky", { zoom: 0.92 }], ["1f48e", "amber", { zoom: 0.9 }],
+    ["1f335", "orange"],
+    ["1f3fa", "teal"],
+    ["1f40d", "pink", { zoom: 0.88 }],
+    ["1f5e1", "indigo", { zoom: 0.9 }],
+    ["1f42a", "sky", { zoom: 0.92 }],
+    ["1f48e", "amber", { zoom: 0.9 }],
   ],
   letters: {
     pattern: (g) =>
-      along(60, 15, (y) => {
-        polyline(g, range(21).map((step) => [step * 8 - 80, y + (step % 2 ? 3 : -3)]));
-        stroke(g, y > 0 ? "#ffe9a070" : "#0000", 2);
+      along(15, 15, (y) => {
+        polyline(g, range(21).map((step) => [step * 8 - 80, y + 30 + (step % 2 ? 3 : -3)]));
+        stroke(g, "#ffe9a070", 2);
       }),
     charm: (size) =>
       sprite(size, size, (g) => {

@@ -9,12 +9,18 @@ import { gem } from "../../kit/treasure.js";
 import { frames as miniGameFrames } from "../../minigames/game11.js";
 import { PILLAR_X, RAIL_Y, along, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, SIDES, TIGHT_SHADOW, at, capped, cast, fillPath, modelled, strokePath } from "./builders/materials.js";
+import {
+  FINISHES, SIDES, TIGHT_SHADOW, at, capped, cast, fillPath, modelled, strokePath,
+} from "./builders/materials.js";
 import { hewn } from "./builders/outlines.js";
 import { leaf, spray, vine } from "./scenery/flora.js";
 import { STONE, WEATHERED, flame, idol, paintBackdrop, temple } from "./scenery/idolIsland.js";
 
-const GLYPHS = ["M-11 11V-11H11V6H-4V-4H4", "M-11-9L-4-2 4-9 11-2M-11 3L-4 10 4 3 11 10", "M0-12L11 0 0 12-11 0ZM0 0v.1"];
+const GLYPHS = [
+  "M-11 11V-11H11V6H-4V-4H4",
+  "M-11-9L-4-2 4-9 11-2M-11 3L-4 10 4 3 11 10",
+  "M0-12L11 0 0 12-11 0ZM0 0v.1",
+];
 const GILT = ["#fff0a0", "#f0a820", "#a05810"];
 
 function blocks() {
@@ -77,7 +83,8 @@ const board = {
     shape: hewn,
     stops: ["#d85018", "#982808", "#581404"],
     lettering: { outline: "#300c04" },
-    wing: () => sprite(130, 70, (g) => spray(g, leaf(52, ["#ffe060", "#20c0a0", "#086070"], 0.6), -40, 0, 1.25, 1.9, 3)),
+    wing: () =>
+      sprite(130, 70, (g) => spray(g, leaf(52, ["#ffe060", "#20c0a0", "#086070"], 0.6), -40, 0, 1.25, 1.9, 3)),
   },
 };
 
@@ -93,8 +100,12 @@ const symbols = {
     for (const x of SIDES) for (const y of SIDES) gem(g, x * (width / 2 - 5), y * (height / 2 - 5), 5, "teal");
   },
   pictures: [
-    ["1f34d", "violet"], ["1f33a", "teal", { zoom: 0.92 }], ["1f40a", "amber", { zoom: 0.94, rotation: -0.4 }],
-    ["1f412", "lime", { zoom: 0.92 }], ["1f99c", "sky"], ["1f406", "indigo"],
+    ["1f34d", "violet"],
+    ["1f33a", "teal", { zoom: 0.92 }],
+    ["1f40a", "amber", { zoom: 0.94, rotation: -0.4 }],
+    ["1f412", "lime", { zoom: 0.92 }],
+    ["1f99c", "sky"],
+    ["1f406", "indigo"],
   ],
   letters: {
     finish: FINISHES.gold,

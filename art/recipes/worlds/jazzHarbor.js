@@ -2,7 +2,7 @@
 import { place, sprite } from "../../kit/canvas.js";
 import { write } from "../../kit/lettering.js";
 import { glow, sparkle } from "../../kit/light.js";
-import { gridHash, range } from "../../kit/math.js";
+import { TAU, gridHash, range } from "../../kit/math.js";
 import {
   ellipse, fill, linearGradient, polygon, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../kit/shapes.js";
@@ -103,7 +103,9 @@ const board = {
   divider: () =>
     cast(FINISHES.brass, 30, 536, 3, (g) => {
       strokePath(g, "M0-262V262", "#fff", 6);
-      for (const end of [-1, 1]) fillPath(g, `M-11 ${end * 264}v${-end * 14}h4v${-end * 16}h14v${end * 16}h4v${end * 14}Z`);
+      for (const end of [-1, 1]) {
+        fillPath(g, `M-11 ${end * 264}v${-end * 14}h4v${-end * 16}h14v${end * 16}h4v${end * 14}Z`);
+      }
     }),
   dress: proscenium,
   plate: {
@@ -122,8 +124,11 @@ const symbols = {
     for (const [x, y] of [[-96, -6], [96, 6]]) at(g, x, y, { scale: 0.85, rotation: -0.1 }, () => quavers(g, shade));
   },
   pictures: [
-    ["1f941", "teal"], ["1f3b9", "orange", { zoom: 0.8, rotation: -0.12 }], ["1f3bb", "amber", { zoom: 1.24, rotation: 0.45 }],
-    ["1f3ba", "indigo", { zoom: 1.24, rotation: 0.55 }], ["1f3b7", "violet", { zoom: 1.08, rotation: 0.3 }],
+    ["1f941", "teal"],
+    ["1f3b9", "orange", { zoom: 0.8, rotation: -0.12 }],
+    ["1f3bb", "amber", { zoom: 1.24, rotation: 0.45 }],
+    ["1f3ba", "indigo", { zoom: 1.24, rotation: 0.55 }],
+    ["1f3b7", "violet", { zoom: 1.08, rotation: 0.3 }],
     ["1f3a4", "pink", { zoom: 1.1, rotation: 0.3 }],
   ],
   letters: {
@@ -134,7 +139,9 @@ const symbols = {
   },
   wild(g) {
     const beams = ["#ffd870", "#70e0ff", "#ffffff"];
-    range(9).forEach((beam) => searchlight(g, 0, -18, beam * 0.698, beams[beam % 3], { spread: 0.1, reach: 220, alpha: 0.8 }));
+    for (const beam of range(9)) {
+      searchlight(g, 0, -18, (beam * TAU) / 9, beams[beam % 3], { spread: 0.1, reach: 220, alpha: 0.8 });
+    }
     glow(g, 0, -18, 130, "#ffd870", { blend: "source-over" });
     strokePath(g, "M0-130V-90", "#e8e8ff", 4);
     at(g, 0, -10, {}, () => mirrorBall(g, 80));

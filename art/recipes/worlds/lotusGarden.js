@@ -4,7 +4,7 @@ import { curl, gold } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
 import { mix, range } from "../../kit/math.js";
-import { ellipse, fill, horizontalGradient, radialGradient, roundRect, stroke } from "../../kit/shapes.js";
+import { fill, horizontalGradient, roundRect, stroke } from "../../kit/shapes.js";
 import { pearl } from "../../kit/treasure.js";
 import { frames as miniGameFrames } from "../../minigames/game10.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
@@ -26,26 +26,31 @@ function gate(g) {
   place(g, lotus(84), PILLAR_X - 2, 258, { shadow: true });
 }
 
+function coils() {
+  const spine = (share) => [Math.sin(share * 8.6 + 1.1) * 36, mix(-60, 104, share) + Math.sin(share * 17.2 + 2.2) * 7];
+  const girthAt = (share) => mix(21, 9, share ** 2);
+  // Runs `draw()` at `count` places down the back, each turned along it and scaled to a girth of 20.
+  const downTheBack = (g, count, draw) =>
+    range(count).forEach((step) => {
+      const share = 1 - step / count;
+      const [[x, y], [nextX, nextY]] = [spine(share), spine(share + 0.01)];
+      at(g, x, y, { rotation: Math.atan2(x - nextX, nextY - y), scale: girthAt(share) / 20 }, draw);
+    });
+  const fins = gold(170, 315, 3, (g) => downTheBack(g, 20, () => fillPath(g, "M-14-9L-33-4-14 9Z")));
+  const hide = modelled(170, 315, 16, (g) => {
+    downTheBack(g, 160, () => strokePath(g, "M0 0v1", "#28c088", 40));
+    downTheBack(g, 160, () => strokePath(g, "M13 0v1", "#ffe070", 13));
+    downTheBack(g, 34, () => strokePath(g, "M-17 0q5 8 11 0q5 8 11 0M8 2H19", "#06604890", 1.6));
+  }, { edge: "#1a0b38", softness: 3 });
+  return sprite(170, 315, (g) => [fins, hide].forEach((part) => place(g, part)));
+}
+
 function dragon(g) {
-  const spine = (share) => [Math.sin(share * 9.4 + 0.9) * 40, mix(-62, 118, share)];
-  const body = modelled(170, 315, 12, (on) => {
-    for (const step of range(22)) {
-      const [x, y] = spine(step / 22);
-      at(on, x, y, { rotation: x / 26, scale: mix(1, 0.5, step / 22) }, () => fillPath(on, "M-10-14L0-33 10-14Z", "#ffc62e"));
-    }
-    for (const step of range(70).reverse()) {
-      const [[x, y], girth] = [spine(step / 69), mix(22, 9, step / 69)];
-      ellipse(on, x, y, girth);
-      fill(on, radialGradient(on, x, y, girth, ["#18a070", [0.7, "#30d090"], "#0c7858"]));
-      ellipse(on, x, y + girth * 0.55, girth * 0.6, girth * 0.4);
-      fill(on, "#ffe890");
-    }
-  }, { edge: "#1a0b38", softness: 2 });
   glow(g, 0, -70, 110, "#ffd870", { blend: "source-over" });
-  for (const [x, y] of [[-50, 70], [52, 26], [-48, -14]]) at(g, x, y, {}, () => fillPath(g, CLOUD, "#ffe9c0c0"));
-  place(g, body, 0, 0, { shadow: true });
-  place(g, icon("1f432", 118), -4, -76, { shadow: true });
-  pearl(g, 48, 84, 12);
+  for (const [x, y] of [[-50, 76], [52, 16], [-52, -16]]) at(g, x, y, {}, () => fillPath(g, CLOUD, "#ffe9c0c0"));
+  place(g, coils(), 0, 0, { shadow: true });
+  place(g, icon("1f432", 112), -4, -76, { shadow: true });
+  pearl(g, -44, 94, 12);
 }
 
 const board = {
@@ -62,7 +67,7 @@ const board = {
   inlay: (g) => along(490, 16, (x) => strokePath(g, `M${x - 8} 4h13v-8h-9v4h5`, "#ffd24a", 1.5)),
   pillar: () =>
     column(36, ["#c01828", "#f83838", "#a01020"], (g) =>
-      along(220, 55, (y, index) => at(g, 0, y + 27, { scale: 0.5, flip: index % 2 }, () => strokePath(g, CLOUD, "#ffd24a", 3.4))),
+      along(165, 110, (y) => at(g, -1, y, { scale: 0.5 }, () => strokePath(g, CLOUD, "#ffd24a", 3.4))),
     ),
   divider: () =>
     sprite(16, 530, (g) =>
@@ -93,16 +98,17 @@ const symbols = {
     for (const [x, y] of [[-52, -12], [54, -16]]) at(g, x, y, { scale: 0.55 }, () => fillPath(g, CLOUD, "#ffffffb0"));
   },
   pictures: [
-    ["1f375", "orange"], ["1faad", "amber", { zoom: 1.06, rotation: 0.5 }], ["1f3ee", "indigo", { zoom: 1.06 }],
-    ["1f99a", "pink", { zoom: 1.04 }], ["1f43c", "lime"], ["1f42f", "sky"],
+    ["1f375", "teal", { zoom: 0.92 }],
+    ["1faad", "amber", { zoom: 0.98, rotation: 0.5 }],
+    ["1f3ee", "indigo", { zoom: 1.06 }],
+    ["1f99a", "pink", { zoom: 1.04 }],
+    ["1f43c", "lime"],
+    ["1f42f", "sky"],
   ],
-  letters: {
-    behind: (g) => at(g, -4, 22, { scale: 1.9 }, () => strokePath(g, CLOUD, "#ffd24a90", 1.2)),
-    charm: (size) => blossom(size * 0.46, CHERRY),
-  },
+  letters: { charm: (size) => blossom(size * 0.46, CHERRY) },
   wild: dragon,
   scatter: "1f3ef",
-  bonus: (size) => lotus(size * 1.2),
+  bonus: (size) => lotus(size * 1.15),
 };
 
 export const world = {

@@ -38,12 +38,10 @@ function conjuring(g) {
   fill(g, verticalGradient(g, -260, 130, ["#ffd87010", "#ffe9a0d0"]));
   glow(g, 0, -150, 100, "#ffd870", { blend: "source-over" });
   place(g, icon("1f54a", 116), 0, -160, { shadow: true });
-  for (const slot of [-2, 2, -1, 1, 0]) {
-    place(g, icon("1f0cf", 62), slot * 23, -48 + slot * slot * 5, { rotation: slot * 0.3, shadow: TIGHT_SHADOW });
-  }
+  place(g, icon("1fa84", 104), 4, -54, { shadow: true });
   place(g, icon("1f430", 116), 0, 48, { shadow: true });
   place(g, icon("1f3a9", 132, { filter: "brightness(1.1)" }), 0, 150, { rotation: Math.PI, shadow: true });
-  for (const [x, y] of [[-56, 30], [58, 10], [-54, -104], [56, -108], [52, -214]]) {
+  for (const [x, y] of [[-56, 10], [58, 30], [-50, -84], [54, -210]]) {
     place(g, goldStar(11), x, y, { rotation: x });
     sparkle(g, -x, y + 30, 8);
   }
@@ -73,7 +71,8 @@ const board = {
     shape: ticket,
     stops: ["#38a8ff", "#1458d0", "#0a2880"],
     lettering: { outline: "#0a1450" },
-    wing: () => sprite(100, 44, (g) => [17, 12].forEach((radius, index) => place(g, goldStar(radius), index * 30 - 20, 1))),
+    wing: () =>
+      sprite(100, 44, (g) => [17, 12].forEach((radius, index) => place(g, goldStar(radius), index * 30 - 20, 1))),
   },
 };
 
@@ -91,8 +90,12 @@ const symbols = {
     for (const side of SIDES) along(height / 2 - 28, 22, (y) => bulb(g, (side * width) / 2, y, 3));
   },
   pictures: [
-    ["1f388", "sky"], ["1f37f", "teal"], ["1f407", "lime", { zoom: 0.88 }],
-    ["1f3a0", "pink", { zoom: 0.96 }], ["1f418", "orange", { zoom: 0.94 }], ["1f981", "indigo", { zoom: 0.92 }],
+    ["1f388", "sky"],
+    ["1f37f", "teal"],
+    ["1f407", "lime", { zoom: 0.88, filter: "brightness(1.15)" }],
+    ["1f3a0", "pink", { zoom: 0.96 }],
+    ["1f418", "orange", { zoom: 0.88 }],
+    ["1f981", "indigo", { zoom: 0.92 }],
   ],
   letters: {
     pattern: (g) =>
@@ -109,7 +112,8 @@ const symbols = {
   bonus: (size) =>
     sprite(size * 1.35, size * 1.1, (g) => {
       for (const slot of [-1, 1, 0]) {
-        place(g, icon("1f0cf", size * 0.92), slot * size * 0.2, slot * slot * 6, { rotation: slot * 0.3, shadow: TIGHT_SHADOW });
+        const fanned = { rotation: slot * 0.3, shadow: TIGHT_SHADOW };
+        place(g, icon("1f0cf", size * 0.92, { filter: "brightness(1.1)" }), slot * size * 0.2, slot * slot * 6, fanned);
       }
     }),
 };

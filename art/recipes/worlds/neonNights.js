@@ -2,7 +2,7 @@
 import { place, sprite } from "../../kit/canvas.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { range } from "../../kit/math.js";
-import { ellipse, fill, polygon, polyline, roundRect, star, stroke } from "../../kit/shapes.js";
+import { ellipse, fill, polygon, polyline, star, stroke } from "../../kit/shapes.js";
 import { PILLAR_X, along, column } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, cast, fittedIcon, mirrored } from "./builders/materials.js";
@@ -87,8 +87,12 @@ const symbols = {
     mirrored(g, () => neonStar(g, width * 0.335, stops[3] ? 0 : -18, 15, color));
   },
   pictures: [
-    ["1f352", "cyan"], ["1f34b", "violet"], ["1f347", "green", { filter: "brightness(1.3)" }],
-    ["1f349", "blue"], ["1f340", "pink"], ["1f514", "orange"],
+    ["1f352", "cyan"],
+    ["1f34b", "violet"],
+    ["1f347", "green", { filter: "brightness(1.3)" }],
+    ["1f349", "blue"],
+    ["1f340", "pink"],
+    ["1f514", "orange"],
   ],
   wild(g) {
     glow(g, 0, -20, 110, "#ffd870", { blend: "source-over" });

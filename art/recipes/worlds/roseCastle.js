@@ -4,7 +4,7 @@ import { curl } from "../../kit/gold.js";
 import { PORTRAIT, icon } from "../../kit/icons.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { mix } from "../../kit/math.js";
-import { horizontalGradient, star, stroke, verticalGradient } from "../../kit/shapes.js";
+import { ellipse, fill, horizontalGradient, star, stroke, verticalGradient } from "../../kit/shapes.js";
 import { pearl } from "../../kit/treasure.js";
 import { frames as miniGameFrames } from "../../minigames/game8.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
@@ -32,7 +32,8 @@ function turret(g) {
   place(g, top, PILLAR_X, -240, { shadow: true });
   vine(g, (share) => [PILLAR_X + Math.sin(share * 13) * 15, mix(260, -160, share)], 18, leaf(21), 3);
   along(160, 80, (y, index) => {
-    place(g, rose(15, index % 2 ? PINK_ROSE : RED_ROSE), PILLAR_X + (index % 2 ? 9 : -5), y + 20, { shadow: TIGHT_SHADOW });
+    const [stops, offset] = index % 2 ? [PINK_ROSE, 9] : [RED_ROSE, -5];
+    place(g, rose(15, stops), PILLAR_X + offset, y + 20, { shadow: TIGHT_SHADOW });
   });
   place(g, posy(18, PINK_ROSE), PILLAR_X - 42, 277, { shadow: true });
   place(g, posy(30), PILLAR_X, 262, { rotation: -0.6, shadow: true });
@@ -47,11 +48,19 @@ function princess(g) {
     strokePath(on, "M-24 10Q-56 70-62 170M24 10Q56 70 62 170", "#5020a870", 3);
     strokePath(on, "M0-2C22 40 44 100 48 170M0-2C-22 40-44 100-48 170M-25-6L0 2 25-6", "#ffd24a", 4);
   }, { edge: "#1a0b38", softness: 3 });
-  const arms = modelled(170, 160, 6, (on) => strokePath(on, "M-46-46Q-52-12-6 0M46-46Q52-12 6 0", "#d8987c", 13), { edge: "#1a0b38" });
+  const sleeves = (on) => strokePath(on, "M-46-46Q-52-12-6 0M46-46Q52-12 6 0", "#fff0f8", 13);
+  const arms = modelled(170, 160, 6, sleeves, { edge: "#1a0b38" });
+  // Lace hides the edge where the portrait ends.
+  const lace = modelled(140, 40, 4, (on) =>
+    along(52, 10.4, (x) => {
+      ellipse(on, x, 5 - Math.abs(x) * 0.12, 7, 9);
+      fill(on, "#ffd8ec");
+    }), { edge: "#5a2078" });
   glow(g, 0, -90, 110, "#ffd870", { blend: "source-over" });
   place(g, gown, 0, 20, { shadow: true });
   place(g, arms, 0, 14, { shadow: TIGHT_SHADOW });
   place(g, icon("1f478-1f3fc", 152, PORTRAIT), 0, -88, { shadow: TIGHT_SHADOW });
+  place(g, lace, 0, -24, { shadow: TIGHT_SHADOW });
   place(g, posy(19), 0, 12, { shadow: TIGHT_SHADOW });
   for (const [x, y] of [[-48, 100], [50, 80]]) sparkle(g, x, y, 9);
 }
@@ -66,10 +75,15 @@ const board = {
     }),
   band: ["#a82060", "#781448"],
   inlay: (g) =>
-    along(480, 16, (x, index) => (index % 2 ? pearl(g, x, 0, 2.8) : at(g, x, 0.5, {}, () => fillPath(g, HEART, "#ffd0dc")))),
+    along(480, 32, (x) => {
+      at(g, x, 0.5, {}, () => fillPath(g, HEART, "#ffd0dc"));
+      pearl(g, x + 16, 0, 2.8);
+    }),
   pillar: () =>
     column(38, MASONRY, (g) =>
-      along(264, 16, (y, index) => strokePath(g, `M-19 ${y}q19 5 38 0M${index % 2 ? -7 : 7} ${y + 2}v16`, "#78387870", 1.3)),
+      along(264, 16, (y, index) =>
+        strokePath(g, `M-19 ${y}q19 5 38 0M${index % 2 ? -7 : 7} ${y + 2}v16`, "#78387870", 1.3),
+      ),
     ),
   dress: turret,
   plate: {
@@ -96,8 +110,12 @@ const symbols = {
     for (const x of [-width / 2, width / 2]) pearl(g, x, 7 - height / 2, 5.5);
   },
   pictures: [
-    ["1f380", "lime", { zoom: 0.8 }], ["1f48c", "violet", { zoom: 0.78, rotation: -0.15 }], ["1f942", "pink", { zoom: 0.86 }],
-    ["1f9a2", "teal", { zoom: 0.84 }], ["1f48d", "indigo", { zoom: 0.9, rotation: 0.25 }], ["1f3f0", "amber", { zoom: 0.88 }],
+    ["1f380", "lime", { zoom: 0.8 }],
+    ["1f48c", "violet", { zoom: 0.78, rotation: -0.15 }],
+    ["1f942", "pink", { zoom: 0.86 }],
+    ["1f9a2", "teal", { zoom: 0.84 }],
+    ["1f48d", "indigo", { zoom: 0.9, rotation: 0.25 }],
+    ["1f3f0", "amber", { zoom: 0.88 }],
   ],
   letters: { charm: (size) => posy(size * 0.42) },
   wild: princess,

@@ -6,7 +6,7 @@ import { ellipse, fill, roundRect } from "../../kit/shapes.js";
 import { frames as miniGameFrames } from "../../minigames/game4.js";
 import { PILLAR_X, along, column, helix, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";
+import { FINISHES, SIDES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";
 import { biscuit, capsule } from "./builders/outlines.js";
 import { SWEETS, drips, gumdrop, paintBackdrop, sprinkle, swirl } from "./scenery/sugarValley.js";
 
@@ -40,7 +40,11 @@ const board = {
     shape: capsule,
     stops: ["#ff90c8", "#f03890", "#b01868"],
     lettering: { outline: "#6a0c44", face: ["#fff", "#fff", "#c0fff0"] },
-    wing: () => sprite(100, 40, (g) => [0, 1].forEach((index) => place(g, swirl(14 - index * 3, [SWEETS[index * 2]]), index * 28 - 22, 0))),
+    wing: () =>
+      sprite(100, 40, (g) => {
+        place(g, swirl(14, [SWEETS[0]]), -22, 0);
+        place(g, swirl(11, [SWEETS[2]]), 6, 0);
+      }),
   },
 };
 
@@ -49,11 +53,17 @@ const symbols = {
   rim: 6,
   scenery(g, width, height) {
     at(g, 0, 10 - height / 2, {}, () => drips(g, 160, 20, "#ffffffa0", 2));
-    for (const side of [-1, 1]) along(18, 18, (y, index) => sprinkle(g, side * (54 - (index % 2) * 7), y + 12, index + side + 1, 3));
+    for (const side of SIDES) {
+      along(18, 18, (y, index) => sprinkle(g, side * (54 - (index % 2) * 7), y + 12, index + side + 1, 3));
+    }
   },
   pictures: [
-    ["1f36c", "teal", { rotation: -0.5, zoom: 1.1 }], ["1f353", "lime"], ["1f366", "violet", { rotation: 0.25, zoom: 1.08 }],
-    ["1f369", "sky"], ["1f9c1", "amber"], ["1f382", "pink"],
+    ["1f36c", "teal", { rotation: -0.5, zoom: 1.1 }],
+    ["1f353", "lime"],
+    ["1f366", "violet", { rotation: 0.25, zoom: 1.08 }],
+    ["1f369", "sky"],
+    ["1f9c1", "amber"],
+    ["1f382", "pink"],
   ],
   letters: {
     pattern: (g) => along(70, 20, (x) => strokePath(g, `M${x - 40} 60L${x + 40} -60`, "#ffffff60", 5)),

@@ -38,7 +38,8 @@ function winFrame([rows, reels]) {
   // Two comets half a lap apart change places in every loop.
   const comet = (start) =>
     range(TAIL).map((behind) => {
-      const track = (axis) => sampled(0, 1, 40, (time) => pointOnRim(width, height, start + time / 2 - behind / 70)[axis]);
+      const pointAt = (time) => pointOnRim(width, height, start + time / 2 - behind / 70);
+      const track = (axis) => sampled(0, 1, 40, (time) => pointAt(time)[axis]);
       const scale = 1 - behind / (TAIL + 1);
       return { frame: light, additive: true, x: track(0), y: track(1), scale, rotation: from(0).to(1, 180) };
     });

@@ -5,7 +5,7 @@ import { glow, sparkle } from "../../../kit/light.js";
 import { TAU, mix, range, seeded } from "../../../kit/math.js";
 import { from, sampled, wave } from "../../../kit/motion.js";
 import { ellipse, stroke } from "../../../kit/shapes.js";
-import { cellOf, wildSize } from "./symbols.js";
+import { featureRadius, wildSize } from "./symbols.js";
 
 const STEPS = 20;
 
@@ -30,14 +30,14 @@ function glints(frame, width, height, count) {
   return range(count).map((index) => {
     const angle = (index * 2.4 + random(0.5)) % TAU;
     const [x, y] = [Math.cos(angle) * width * 0.42, Math.sin(angle) * height * 0.42];
-    return { ...passing(frame, index / count, (age) => ({ scale: Math.sin(Math.PI * age), rotation: age * 90 })), x, y };
+    const twinkle = (age) => ({ scale: Math.sin(Math.PI * age), rotation: age * 90 });
+    return { ...passing(frame, index / count, twinkle), x, y };
   });
 }
 
 function movements(world, frame) {
-  const cell = cellOf(world);
   const wild = wildSize(world);
-  const radius = Math.min(80, cell.height / 2);
+  const radius = featureRadius(world);
   const ripple = (name, phase) => passing(frame(name), phase, (age) => ({ scale: mix(0.85, 1.22, age) }), true);
   const orbit = range(8).map((index) => ({
     rotation: from(index * 45).to(1, (index + 2) * 45),
@@ -76,7 +76,7 @@ export function symbolEffects(world) {
   const name = `fx_level_${world.number}`;
   const frame = (part) => `${name}_${part}.png`;
   const { width, height } = wildSize(world);
-  const radius = Math.min(78, cellOf(world).height * 0.485);
+  const radius = featureRadius(world);
   const ring = (color) => () =>
     sprite(2 * radius + 30, 2 * radius + 30, (g) => litEdge(g, () => ellipse(g, 0, 0, radius), color, "#fff", 3.5));
   const rim = (g) => litEdge(g, () => world.symbols.shape(g, width, height), "#ffb020", "#fffbe0", 6);

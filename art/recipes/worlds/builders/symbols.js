@@ -13,6 +13,7 @@ import { FINISHES, TIGHT_SHADOW, cast, fittedIcon, mirrored } from "./materials.
 
 const CELL_WIDTHS = { 5: 175, 3: 300 };
 const CELL_HEIGHTS = { 3: 174, 4: 131, 5: 105 };
+const LARGEST_RADIUS = 78;
 const SHADOW = { blur: 2, drop: 3, color: "#000a" };
 const OVER = { blend: "source-over" };
 
@@ -39,6 +40,11 @@ const GROUNDS = {
 
 export function cellOf({ reels, rows }) {
   return { width: CELL_WIDTHS[reels], height: CELL_HEIGHTS[rows] };
+}
+
+/** The radius of the scatter and the bonus symbol. */
+export function featureRadius(world) {
+  return Math.min(LARGEST_RADIUS, cellOf(world).height * 0.485);
 }
 
 /** The centre line of the wild's rim, over all its pieces. */
@@ -106,7 +112,7 @@ function wildFigure(world) {
   const ribbonY = height / 2 - ribbonHeight * 0.66;
   const stops = ["#ff8a6a", "#e0142e", "#6a0420"];
   return sprite(cell.width, cell.height * (world.stack + 1), (g) => {
-    tile(g, world, { width, height, stops, rim: 9, finish: FINISHES.gold }, () => world.symbols.wild(g, height));
+    tile(g, world, { width, height, stops, rim: 9, finish: FINISHES.gold }, () => world.symbols.wild(g));
     place(g, banner("", Math.min(180, cell.width - ribbonHeight * 1.36), ribbonHeight, "red"), 0, ribbonY);
     const style = { font: "Titan", outline: COLORS.red.outline, gloss: true, shadow: TIGHT_SHADOW };
     write(g, "WILD", 0, ribbonY - 4, ribbonHeight * 1.14, style);
@@ -128,15 +134,15 @@ function wildPieces(world) {
 // Paints `draw(g, radius)` about the centre of a round symbol, and its word below.
 function feature(world, word, color, halo, draw) {
   const { width, height } = cellOf(world);
-  const radius = Math.min(78, height * 0.485);
-  const ribbonHeight = Math.min(34, height * 0.25);
-  const ribbonWidth = Math.min(176, width - ribbonHeight * 1.36);
+  const radius = featureRadius(world);
+  const ribbonHeight = Math.min(34, height * 0.235);
+  const ribbonWidth = Math.min(ribbonHeight * 5, width - ribbonHeight * 1.36);
   return sprite(width, height, (g) => {
     glow(g, 0, 0, width / 2, halo, { ...OVER, stretchY: height / width });
     mirrored(g, () => world.symbols.wings?.(g, halo));
     draw(g, radius);
     const ribbon = banner(word, ribbonWidth, ribbonHeight, color, ribbonHeight * 0.9);
-    place(g, ribbon, 0, radius - ribbonHeight * 0.8, { shadow: TIGHT_SHADOW });
+    place(g, ribbon, 0, radius - ribbonHeight * 0.74, { shadow: TIGHT_SHADOW });
   });
 }
 
@@ -147,28 +153,37 @@ function emblem(source, size) {
 
 function scatter(world) {
   return feature(world, "SCATTER", "blue", "#40e0ff", (g, radius) => {
+    // A low cell gets an oval, which fills it better.
+    const stretch = Math.min(1.36, LARGEST_RADIUS / radius);
+    const size = [2 * radius * stretch + 4, 2 * radius + 4];
+    const centre = (on) => ellipse(on, 0, 0, radius * 0.75 * stretch, radius * 0.75);
     const points = (mould) => {
-      star(mould, 0, 0, radius, radius * 0.78, 16);
+      mould.scale(stretch, 1);
+      star(mould, 0, 0, radius, radius * 0.79, 16);
       fill(mould);
     };
     const collar = (mould) => {
-      ellipse(mould, 0, 0, radius * 0.73);
+      centre(mould);
       stroke(mould, "#fff", radius * 0.08);
     };
-    place(g, cast({ ...FINISHES.gold, chisel: true }, radius * 2 + 4, radius * 2 + 4, radius * 0.12, points));
-    ellipse(g, 0, 0, radius * 0.73);
-    fill(g, radialGradient(g, 0, -4, radius * 0.78, ["#30c8ff", "#0a4ad0", "#06146a"]));
-    rays(g, 0, 0, radius * 0.73, 12, "#ffffff", { alpha: 0.15 });
-    place(g, cast(FINISHES.gold, radius * 2, radius * 2, radius * 0.04, collar));
-    place(g, emblem(world.symbols.scatter, radius * 1.16), 0, -radius * 0.14, { shadow: SHADOW });
+    place(g, cast({ ...FINISHES.gold, chisel: true }, ...size, radius * 0.12, points));
+    clipped(g, centre, () => {
+      flood(g, radialGradient(g, 0, -4, radius * 0.8 * stretch, ["#70e8ff", "#1070f0", "#0a2090"]));
+      rays(g, 0, 0, radius * stretch, 12, "#ffffff", { alpha: 0.2 });
+    });
+    place(g, cast(FINISHES.gold, ...size, radius * 0.04, collar));
+    place(g, emblem(world.symbols.scatter, radius * (0.8 + 0.36 * stretch)), 0, -radius * 0.17, { shadow: SHADOW });
   });
 }
 
 function bonus(world) {
   return feature(world, "BONUS", "green", "#ff70e0", (g, radius) => {
-    rays(g, 0, 0, radius * 1.04, 12, "#ffd0f4", { ...OVER, alpha: 0.8 });
+    withState(g, {}, () => {
+      g.scale(LARGEST_RADIUS / radius, 1);
+      rays(g, 0, 0, radius * 1.06, 12, "#ffd0f4", { ...OVER, alpha: 0.9 });
+    });
     const object = outline(outline(emblem(world.symbols.bonus, radius * 1.56), 2.5, "#ffd550"), 1.2, "#3d1a02");
-    place(g, object, 0, -radius * 0.14, { shadow: SHADOW });
+    place(g, object, 0, -radius * 0.12, { shadow: SHADOW });
     sparkle(g, radius * 0.66, -radius * 0.6, radius * 0.2);
     sparkle(g, -radius * 0.8, -radius * 0.1, radius * 0.13);
   });
@@ -177,7 +192,7 @@ function bonus(world) {
 /**
  * The frames of all symbols, by name. `world.symbols` has the tiles' `shape`, `scenery(g, width, height, shade)` on
  * them and an optional `trim(g, width, height, stops)` over their rim; `pictures`, low to high, as [icon, ground,
- * options]; the styling of `letters`; `wild(g, height)`; the `scatter` and `bonus` emblems; and, to fill a wide cell
+ * options]; the styling of `letters`; `wild(g)`; the `scatter` and `bonus` emblems; and, to fill a wide cell
  * beside those two, optional `wings(g, color)`.
  */
 export function symbolFrames(world) {

@@ -18,7 +18,9 @@ function water(g) {
   ridge(g, WIDTH, HEIGHT, 550, ["#0a459e", "#0b2a80"], { relief: 150, bowl: 130, blur: 1.5, seed: 2 });
   sunbeams(g, WIDTH, HEIGHT, "#d8ffff");
   const fish = tint(icon("1f41f", 30, { outlineWidth: 0 }), "#0a62b5", 0.9);
-  strew(36, 50, 290, (x, y, random) => place(g, fish, x, y, { scale: random(0.4, 0.8), alpha: 0.65, flip: x < CENTRE }));
+  strew(36, 50, 290, (x, y, random) =>
+    place(g, fish, x, y, { scale: random(0.4, 0.8), alpha: 0.65, flip: x < CENTRE }),
+  );
 }
 
 function reef(g) {

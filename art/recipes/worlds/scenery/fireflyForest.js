@@ -41,7 +41,9 @@ export const toadstool = memoize((size, stops = ["#ff8a70", "#e8243c", "#8a0c30"
       };
       place(g, modelled(size * 1.1, size, size * bevel, scaled, { edge: "#2a0c20", softness: 2 }));
     };
-    part(0.1, (on) => fillPath(on, "M-10-4Q-9 24-17 42Q0 52 16 42Q8 24 10-4Z", verticalGradient(on, 0, 40, ["#b89878", "#fff4d8"])));
+    part(0.1, (on) =>
+      fillPath(on, "M-10-4Q-9 24-17 42Q0 52 16 42Q8 24 10-4Z", verticalGradient(on, 0, 40, ["#b89878", "#fff4d8"])),
+    );
     part(0.2, (on) => {
       fillPath(on, "M-48 0C-44-60 44-60 48 0Q0 16-48 0Z", verticalGradient(on, -46, 8, stops));
       for (const [x, y, radius] of [[-26, -14, 8], [2, -30, 9], [26, -12, 7], [-2, -5, 5]]) {
@@ -80,11 +82,12 @@ export function paintBackdrop(g) {
     const crown = foliage(280, 150, ["#a0e04a", "#3ca83c", "#14683a", "#083c2c"], (index % 2) + 1, 11);
     place(g, crown, index * 164, index % 8 ? 0 : 50, { shadow: true });
   }
-  for (const [x, y, scale] of [[30, 560, 1.1], [1285, 550, 1.2], [230, 660, 0.7], [1080, 660, 0.75], [CENTRE, 700, 0.6]]) {
+  for (const [x, y, scale] of [[30, 560, 1.1], [1285, 550, 1.2], [230, 660, 0.7], [1080, 660, 0.75]]) {
     stand(g, fern(130), x, y, { scale, shadow: true });
   }
   const [blue, pink] = [["#c0ffff", "#30c0f8", "#2050c0"], PINK_PETALS];
-  for (const [x, y, scale, stops] of [[44, 600, 1, blue], [1268, 596, 1, pink], [290, 645, 0.5, pink], [1020, 645, 0.5, blue]]) {
+  const clumps = [[44, 540, 0.9, blue], [1268, 536, 0.9, pink], [290, 625, 0.5, pink], [1020, 625, 0.5, blue]];
+  for (const [x, y, scale, stops] of clumps) {
     glow(g, x, y - 70 * scale, 110 * scale, stops[1], { alpha: 0.7 });
     stand(g, toadstool(96, stops), x, y, { scale });
     stand(g, toadstool(96, stops), x + (x < CENTRE ? 34 : -30) * scale, y + 14, { scale: scale * 0.5, rotation: 0.15 });

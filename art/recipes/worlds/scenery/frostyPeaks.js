@@ -86,7 +86,9 @@ export function paintBackdrop(g) {
   sky(g, ["#080c38", [0.3, "#14307c"], [0.6, PALETTE.mid], PALETTE.light]);
   stars(g, 380);
   aurora(g);
-  for (const [x, y] of [[230, 270], [480, 230], [860, 210], [1090, 280]]) peak(g, x, y, 320, ["#c8e0ff", "#5878c8", "#5890e0"]);
+  for (const [x, y] of [[230, 270], [480, 230], [860, 210], [1090, 280]]) {
+    peak(g, x, y, 320, ["#c8e0ff", "#5878c8", "#5890e0"]);
+  }
   for (const [x, y] of [[50, 250], [CENTRE, 170], [1262, 280]]) peak(g, x, y, 400, ["#fff", "#6080d8", "#88b8f0"]);
   const random = seeded(2);
   for (const index of range(44)) {

@@ -62,7 +62,8 @@ export const lamp = memoize((size) =>
 
 function dunes(g, y, height, span, phase, [lit, body, shade]) {
   const crestAt = (x) => y - height * (1 - Math.abs(Math.sin(x / span + phase)) ** 1.25);
-  const outline = () => polygon(g, [[0, HEIGHT], ...range(WIDTH / 2 + 1).map((x) => [x * 2, crestAt(x * 2)]), [WIDTH, HEIGHT]]);
+  const crest = range(WIDTH + 1).map((x) => [x, crestAt(x)]);
+  const outline = () => polygon(g, [[0, HEIGHT], ...crest, [WIDTH, HEIGHT]]);
   outline();
   fill(g, verticalGradient(g, y - height, y + 120, [lit, body]));
   clipped(g, outline, () => {

@@ -4,7 +4,9 @@ import { icon } from "../../../kit/icons.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { noise, range } from "../../../kit/math.js";
 import { cloud, ridge } from "../../../kit/scenery.js";
-import { fill, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient } from "../../../kit/shapes.js";
+import {
+  fill, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient,
+} from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, sky, stand, strew } from "../builders/backdrop.js";
 import { at, fillPath, mirrored, modelled, strokePath } from "../builders/materials.js";
 import { fern, foliage, leaf, palm, spray, vine } from "./flora.js";
@@ -22,7 +24,8 @@ export const idol = memoize((width, stops = STONE, eyes = "#ff7a1a") =>
         mirrored(on, () => draw(on, verticalGradient(on, -60, 70, stops)));
       };
       const options = { ...WEATHERED, roughness: width / 30 };
-      place(g, modelled(width * 1.15, width * 1.3, (bevel * width) / 100, scaled, options), 0, 0, { shadow: { blur: 1, drop: 2 } });
+      const relief = modelled(width * 1.15, width * 1.3, (bevel * width) / 100, scaled, options);
+      place(g, relief, 0, 0, { shadow: { blur: 1, drop: 2 } });
     };
     carve(9, (on, paint) => {
       fillPath(on, "M-1-60H38L46-52V-22H54V18H46V52L36 61H-1Z", paint);
@@ -57,14 +60,17 @@ export const temple = memoize(() =>
     fillPath(g, "M-34-62V-106H-42V-116H42V-106H34V-62Z", STONE[1]);
     fillPath(g, "M-12-62V-94H12V-62Z", "#ffa030");
     fillPath(g, "M-20-60H20L40 118H-40Z", STONE[0]);
-    for (const step of range(18)) strokePath(g, `M${-19 - step * 1.1} ${step * 10 - 54}H${19 + step * 1.1}`, STONE[2], 2);
+    for (const step of range(18)) {
+      strokePath(g, `M${-19 - step * 1.1} ${step * 10 - 54}H${19 + step * 1.1}`, STONE[2], 2);
+    }
   }, WEATHERED),
 );
 
 /** Paints a volcano with its crater at the origin, 400 high. */
 export function volcano(g) {
+  const girth = (step) => 34 + step * 4 + step ** 2 * 0.16;
   const flank = (lean, seed) =>
-    range(41).map((step) => [lean * (34 + step * 4 + step ** 2 * 0.16) + (noise(step / 3, seed) - 0.5) * step, step * 10]);
+    range(41).map((step) => [lean * girth(step) + (noise(step / 3, seed) - 0.5) * step, step * 10]);
   const smoke = cloud(240, 130, 3, ["#ff7030", "#903030", "#583040"]);
   for (const [x, y, scale] of [[70, -170, 1.3], [20, -100, 0.9], [0, -44, 0.55]]) place(g, smoke, x, y, { scale });
   glow(g, 0, 0, 190, PALETTE.accent);
@@ -89,7 +95,9 @@ export function paintBackdrop(g) {
   at(g, 1262, 250, { scale: 0.6 }, () => volcano(g));
   ridge(g, WIDTH, HEIGHT, 480, ["#787030", "#304820"], { relief: 70, span: 24, bowl: 30, blur: 1.5 });
   const tree = palm(300, ["#90b838", "#306c28", "#143018"]);
-  for (const x of [150, 520, 940, 1130]) stand(g, tree, x, 560, { scale: 0.6, flip: x % 20 > 0, haze: ["#886030", 0.55] });
+  for (const x of [150, 520, 940, 1130]) {
+    stand(g, tree, x, 560, { scale: 0.6, flip: x > CENTRE, haze: ["#886030", 0.55] });
+  }
   stand(g, temple(), 340, 580, { haze: ["#c07030", 0.25] });
   const bush = foliage(240, 110, ["#98c040", "#48882c", "#245420", "#142c14"], 2, 10);
   for (const index of range(9)) place(g, bush, index * 166, 590 - (index % 8 ? 0 : 70), { flip: index % 2 });
@@ -99,7 +107,7 @@ export function paintBackdrop(g) {
     vine(g, (share) => [x + Math.sin(share * 7 + x) * 9, share * (70 + (x % 90))], 9, leaf(20), 2.5);
   }
   for (const x of [48, 1264]) stand(g, idol(76), x, 572, { rotation: x < CENTRE ? -0.08 : 0.08, shadow: true });
-  for (const x of [20, 1290, 210, 1100]) spray(g, leaf(84), x, x % 1270 === 20 ? 640 : 680, -1.2, 1.2, 7);
+  for (const [x, y] of [[20, 640], [1290, 640], [210, 680], [1100, 680]]) spray(g, leaf(84), x, y, -1.2, 1.2, 7);
   for (const x of [400, 910]) stand(g, fern(90), x, 690);
   for (const [x, y] of [[66, 590], [1246, 594]]) place(g, icon("1f33a", 40), x, y, { shadow: true });
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.3);

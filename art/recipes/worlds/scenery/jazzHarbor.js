@@ -76,7 +76,7 @@ function pier(g) {
   clipped(g, () => roundRect(g, CENTRE, (DECK + HEIGHT) / 2, WIDTH, HEIGHT - DECK), () => {
     flood(g, verticalGradient(g, DECK, HEIGHT, ["#a05c30", "#381810"]));
     for (const plank of range(40)) {
-      const edge = (at) => [[CENTRE + (at - 20) * 40, DECK], [CENTRE + (at - 20) * 86, HEIGHT]];
+      const edge = (seam) => [[CENTRE + (seam - 20) * 40, DECK], [CENTRE + (seam - 20) * 86, HEIGHT]];
       polygon(g, [...edge(plank), ...edge(plank + 1).reverse()]);
       fill(g, plank % 3 ? "#0000" : "#ffc08018");
       polyline(g, edge(plank));
@@ -100,6 +100,6 @@ export function paintBackdrop(g) {
   });
   stand(g, icon("1f3b7", 110), 1262, 612, { shadow: true, rotation: -0.3 });
   stand(g, icon("1f941", 70), 52, 616, { shadow: true });
-  for (const [x, y] of [[46, 130], [62, 200], [1268, 250]]) place(g, brassNotes(26), x, y, { rotation: y });
+  for (const [x, y] of [[46, 130], [40, 200], [1268, 250]]) place(g, brassNotes(26), x, y, { rotation: -0.2 });
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.3);
 }

@@ -29,7 +29,8 @@ export function searchlight(g, x, y, angle, color, { spread = 0.07, reach = 800,
 
 /** Strokes the current path as a neon tube. */
 export function neon(g, color, width = 4) {
-  blurred(g, width * 1.1, () => stroke(g, color, width * 2.2));
+  // Widening strokes make the halo: a blur for every tube would take seconds.
+  withState(g, { globalAlpha: 0.085 }, () => range(8).forEach((step) => stroke(g, color, width * (1.4 + step * 0.5))));
   stroke(g, color, width);
   stroke(g, "#fff", width * 0.4);
 }

@@ -16,8 +16,11 @@ const BANK = 520;
 
 /** Paints a tiled roof with upturned eaves at the origin, 120 wide. */
 export function eaves(g) {
-  fillPath(g, "M-60-14Q-32-6-20-32H20Q32-6 60-14Q54 2 38 2H-38Q-54 2-60-14Z", verticalGradient(g, -32, 2, ["#40d0b0", "#086058"]));
-  for (const rib of range(9)) strokePath(g, `M${(rib - 4) * 4.6}-30Q${(rib - 4) * 6}-10 ${(rib - 4) * 11} 0`, "#04403890", 1.4);
+  const glaze = verticalGradient(g, -32, 2, ["#40d0b0", "#086058"]);
+  fillPath(g, "M-60-14Q-32-6-20-32H20Q32-6 60-14Q54 2 38 2H-38Q-54 2-60-14Z", glaze);
+  for (const rib of range(9)) {
+    strokePath(g, `M${(rib - 4) * 4.6}-30Q${(rib - 4) * 6}-10 ${(rib - 4) * 11} 0`, "#04403890", 1.4);
+  }
   strokePath(g, "M-60-14Q-54 2-38 2H38Q54 2 60-14M-21-32H21", "#ffc62e", 3.2);
 }
 
@@ -54,7 +57,8 @@ export const lotus = memoize((size) =>
   sprite(size * 1.2, size, (g) => {
     const petal = modelled(size * 0.4, size * 1.5, size * 0.1, (on) => {
       on.scale(size / 100, size / 100);
-      fillPath(on, "M0 0C-24-14-20-48 0-68C20-48 24-14 0 0", verticalGradient(on, -68, 0, ["#f83890", "#ffb0d8", "#fff8e0"]));
+      const blush = verticalGradient(on, -68, 0, ["#f83890", "#ffb0d8", "#fff8e0"]);
+      fillPath(on, "M0 0C-24-14-20-48 0-68C20-48 24-14 0 0", blush);
     }, { edge: "#80104c", strength: 0.5 });
     ellipse(g, 0, size * 0.32, size * 0.52, size * 0.13);
     fill(g, verticalGradient(g, size * 0.2, size * 0.45, ["#80e070", "#108050"]));
@@ -100,15 +104,19 @@ function farBank(g) {
   stand(g, pagoda(), 1262, BANK + 2, { scale: 0.66 });
   strokePath(g, "M330 522Q480 400 630 522", "#a81828", 16);
   strokePath(g, "M330 494Q480 372 630 494", PALETTE.accent, 5);
-  for (const post of range(9)) strokePath(g, `M${330 + post * 37.5} ${520 - 244 * (post / 8) * (1 - post / 8)}v-32`, PALETTE.accent, 5);
+  for (const post of range(9)) {
+    strokePath(g, `M${330 + post * 37.5} ${520 - 244 * (post / 8) * (1 - post / 8)}v-32`, PALETTE.accent, 5);
+  }
 }
 
 function cherryBough(g) {
   const random = seeded(6);
   strokePath(g, "M0 150Q-70 130-120 70T-330 40M-60 126Q-50 190-74 230M-150 50Q-170 80-230 88", "#4a2420", 7);
-  for (const [x, y] of [[-20, 140], [-56, 170], [-70, 222], [-90, 100], [-150, 48], [-220, 84], [-250, 36], [-320, 40]]) {
+  const clusters = [[-20, 140], [-56, 170], [-70, 222], [-90, 100], [-150, 48], [-220, 84], [-250, 36], [-320, 40]];
+  for (const [x, y] of clusters) {
     for (const index of range(6)) {
-      place(g, blossom(11, CHERRY), x + random(-24, 24), y + random(-22, 22), { scale: random(0.6, 1.1), rotation: index });
+      const spot = [x + random(-24, 24), y + random(-22, 22)];
+      place(g, blossom(11, CHERRY), ...spot, { scale: random(0.6, 1.1), rotation: index });
     }
   }
 }

@@ -23,7 +23,8 @@ export const bigTop = memoize(() =>
     }
     roundRect(g, 0, 120, 372, 140);
     fill(g, verticalGradient(g, 50, 190, ["#300428b0", "#30042810"]));
-    fillPath(g, "M0 66Q-12 150-58 190H58Q12 150 0 66Z", radialGradient(g, 0, 190, 130, ["#fff8c0", "#ff9a20", "#701020"]));
+    const inside = radialGradient(g, 0, 190, 130, ["#fff8c0", "#ff9a20", "#701020"]);
+    fillPath(g, "M0 66Q-12 150-58 190H58Q12 150 0 66Z", inside);
     for (const index of range(12)) {
       const [left, right] = [(index - 6) * 35, (index - 5) * 35];
       const panel = `M0-140Q${left * 0.3}-20 ${left} 46A17.5 20 0 0 0 ${right} 46Q${right * 0.3}-20 0-140Z`;
@@ -63,14 +64,15 @@ export const ferrisWheel = memoize((radius) =>
 export function balloon(g, x, y, radius, color) {
   ellipse(g, x, y, radius, radius * 1.18);
   fill(g, color);
-  fill(g, radialGradient(g, x - radius * 0.35, y - radius * 0.5, radius * 1.8, ["#fffd", [0.25, "#fff1"], [0.5, "#0000"], "#200030b0"]));
+  const sheen = ["#fffd", [0.25, "#fff1"], [0.5, "#0000"], "#200030b0"];
+  fill(g, radialGradient(g, x - radius * 0.35, y - radius * 0.5, radius * 1.8, sheen));
 }
 
 function firework(g, x, y, radius, color) {
   glow(g, x, y, radius * 1.3, color, { alpha: 0.35 });
   for (const index of range(36)) {
     const [angle, reach] = [(index * TAU) / 36, radius * (index % 2 ? 1 : 0.7)];
-    const along = (share) => [x + Math.cos(angle) * reach * share, y + Math.sin(angle) * reach * share + share ** 2 * 6];
+    const along = (share) => [x + Math.cos(angle) * reach * share, y + (Math.sin(angle) * reach + share * 6) * share];
     polyline(g, [0.2, 0.6, 1].map(along));
     stroke(g, radialGradient(g, x, y, reach, [`${color}00`, color]), 1.5);
     bulb(g, ...along(1), 1.2, color);
@@ -80,8 +82,12 @@ function firework(g, x, y, radius, color) {
 export function paintBackdrop(g) {
   sky(g, ["#140838", [0.35, "#48146a"], [0.62, "#c0306a"], [0.78, "#ff9050"], PALETTE.dark]);
   stars(g, 380);
-  for (const [x, y, index] of [[1262, 130, 2], [330, 50, 1], [960, 56, 4], [60, 100, 0]]) firework(g, x, y, 56, FESTIVE[index]);
-  for (const [x, angle] of [[200, -0.3], [480, 0.3], [830, -0.3], [1110, 0.3]]) searchlight(g, x, 600, angle, "#ffe0b0");
+  for (const [x, y, index] of [[1262, 130, 2], [330, 50, 1], [960, 56, 4], [60, 100, 0]]) {
+    firework(g, x, y, 56, FESTIVE[index]);
+  }
+  for (const [x, angle] of [[200, -0.3], [480, 0.3], [830, -0.3], [1110, 0.3]]) {
+    searchlight(g, x, 600, angle, "#ffe0b0");
+  }
   ridge(g, WIDTH, HEIGHT, 530, ["#58184c", PALETTE.dark], { relief: 60, span: 30, blur: 1.5 });
   place(g, ferrisWheel(165), 110, 370);
   clipped(g, () => roundRect(g, CENTRE, 660, WIDTH, 160), () => {

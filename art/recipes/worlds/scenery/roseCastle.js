@@ -88,17 +88,20 @@ export function paintBackdrop(g) {
   stars(g, 340);
   orb(g, 54, 140, 44, "#ffd8e8");
   const bank = cloud(300, 90, 4, ["#8040a0", "#d880c0", "#ffe0e8"]);
-  for (const [x, y] of [[60, 215], [340, 340], [930, 70], [1010, 330], [1290, 160]]) place(g, bank, x, y, { alpha: 0.85 });
+  for (const [x, y] of [[60, 215], [340, 340], [930, 70], [1010, 330], [1290, 160]]) {
+    place(g, bank, x, y, { alpha: 0.85 });
+  }
   ridge(g, WIDTH, HEIGHT, 480, ["#a858a8", "#683080"], { relief: 110, span: 160, bowl: 50, blur: 2 });
   stand(g, castle(), CENTRE, 580, { scale: 1.24, haze: ["#b050a8", 0.22] });
   stand(g, castle(), 1268, 520, { scale: 0.56, haze: ["#b050a8", 0.12] });
   ridge(g, WIDTH, HEIGHT, 560, ["#3c7858", "#182840"], { relief: 30, span: 200, bowl: 90, seed: 2 });
-  fillPath(g, `M625 556H685Q720 640 860 ${HEIGHT}H450Q590 640 625 556Z`, radialGradient(g, CENTRE, 550, 260, ["#ffe0c8", "#98608c"]));
+  const gravel = radialGradient(g, CENTRE, 550, 260, ["#ffe0c8", "#98608c"]);
+  fillPath(g, `M625 556H685Q720 640 860 ${HEIGHT}H450Q590 640 625 556Z`, gravel);
   for (const step of range(9)) {
     place(g, roseBush(74, 84, step % 3), 50 - step * step * 0.5, 600 - step * 36);
   }
-  for (const x of [40, 1280, 200, 1110, 360, 950]) {
-    stand(g, roseBush(170, 110, 5), x, x < 100 || x > 1200 ? 630 : 668, { shadow: true, flip: x > CENTRE });
+  for (const [x, y] of [[40, 630], [1280, 630], [200, 668], [1110, 668], [360, 668], [950, 668]]) {
+    stand(g, roseBush(170, 110, 5), x, y, { shadow: true, flip: x > CENTRE });
   }
   strew(44, 30, 620, (x, y, random) => petal(g, x, y, random(3.5, 8), random(TAU)));
   vignette(g, WIDTH, HEIGHT, PALETTE.dark, 0.3);

@@ -110,7 +110,8 @@ export function paintBackdrop(g) {
   });
   strew(110, 586, 640, (x, y, random, index) => sprinkle(g, x, y, index));
   const props = [
-    [lollipop(42, 380, SWEETS.slice(0, 3)), 48, 600], [candyCane(230), 1258, 610], [lollipop(30, 400, ["#b868ff"]), 1266, 590],
+    [lollipop(42, 380, SWEETS.slice(0, 3)), 48, 600], [candyCane(230), 1258, 610],
+    [lollipop(30, 400, ["#b868ff"]), 1266, 590],
     [lollipop(26, 190, ["#3ad8c0"]), 28, 606], [gumdrop(50, SWEETS[1]), 66, 612], [icon("1f9c1", 76), 1256, 618],
     [gumdrop(46, SWEETS[2]), 220, 634], [gumdrop(34, SWEETS[4]), 262, 636], [gumdrop(46, SWEETS[3]), 1090, 634],
   ];
