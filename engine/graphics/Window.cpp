@@ -6,6 +6,13 @@
 
 #include "engine/Application.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few blocks in its globals. Unloading it would make them look like leaks of ours.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

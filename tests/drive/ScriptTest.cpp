@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestGame.h"
 #include "tools/harness/Script.h"
 
 namespace {
@@ -22,6 +22,17 @@ TEST(Script, AMissingAssetFailsARunWhoseCommandsAllWorked) {
     EXPECT_THAT([&] { script.run(lines); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("assets: fxfile/")));
     EXPECT_EQ(output.str(), "save_gems=5\n");
+}
+
+TEST(Monkey, NeverConfirmsTheExitDialog) {
+    TestGame game;
+    game.openMap();
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        game.back();
+        ASSERT_TRUE(game.shows("Dou you want out of game ?"));
+        Monkey(game, seed).play(0.01);  // One move.
+        ASSERT_FALSE(game.hasQuit()) << seed;
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(Effects, AFlightLandsOnItsTargetOnTimeAndTellsItsOwnerOnce) {
         int landings = 0;
         moveSprite* star = scene().addChild(moveSprite::create("expgold.png"));
         star->endCallback = [&](engine::Object*) { ++landings; };
-        (star->*c.fly)(kFrom, c.to, kDelay);
+        std::invoke(c.fly, star, kFrom, c.to, kDelay);
         wait(kDelay - 0.05);
         EXPECT_THAT(star, IsAt(kFrom));
         wait(c.seconds);

@@ -99,7 +99,7 @@ TEST_F(Tables, AShortOrBlankRecordIsReportedAndSkipped) {
         const LogCapture lines;
         const std::string allButOne = repeated("1", c.values - 1);
         const std::string records = record(allButOne) + record(repeated("7", c.values)) + record(allButOne + "_");
-        (tables.*c.load)(file(c.groupKey ? group(c.groupKey, records) : records));
+        std::invoke(c.load, tables, file(c.groupKey ? group(c.groupKey, records) : records));
         EXPECT_EQ(c.firstValue(), 7);
         EXPECT_THAT(lines.lines(), ElementsAre(HasSubstr("table.xml:1"), HasSubstr("table.xml:3")));
     }

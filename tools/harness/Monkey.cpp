@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
+#include "map/buttonSprite.h"
 #include "shell/buttonAni.h"
 #include "tools/harness/Harness.h"
 
@@ -18,7 +19,8 @@ namespace {
 constexpr int kBackPercent = 4;
 constexpr int kHoldPercent = 6;
 constexpr int kDragPercent = 10;
-constexpr int kOnButtonPercent = 75;
+constexpr int kOnButtonPercent = 80;
+constexpr int kOnLargestButtonPercent = 35;  // SPIN or a world: what moves the game on.
 // Mostly quick fingers, which find the races, with a rest now and then to let a spin or a game run out.
 constexpr int kRestPercent = 15;
 constexpr float kQuickPauseSeconds = 0.3f;
@@ -27,7 +29,13 @@ constexpr float kLongestHoldSeconds = 2.5f;
 constexpr int kLongestDragFrames = 30;
 
 bool isButton(const Node& node) {
-    return dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const buttonAni*>(&node);
+    return dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const buttonAni*>(&node) ||
+           dynamic_cast<const buttonSprite*>(&node);
+}
+
+float areaOf(const Node* node) {
+    const engine::Rect box = node->worldBox();
+    return box.width * box.height;
 }
 
 bool confirmsExit(const engine::Sprite& button) {
@@ -64,8 +72,11 @@ void Monkey::act() {
 }
 
 Vec2 Monkey::pickTarget() {
-    const std::vector<Vec2> buttons = reachableButtons();
-    return !buttons.empty() && below(100) < kOnButtonPercent ? buttons[below(buttons.size())] : anywhere();
+    const std::vector<const Node*> buttons = reachableButtons();
+    const int roll = below(100);
+    if (buttons.empty() || roll >= kOnButtonPercent) return anywhere();
+    if (roll < kOnLargestButtonPercent) return Harness::centerOf(std::ranges::max(buttons, {}, areaOf));
+    return Harness::centerOf(buttons[below(buttons.size())]);
 }
 
 Vec2 Monkey::anywhere() {
@@ -73,15 +84,13 @@ Vec2 Monkey::anywhere() {
     return {between(screen.x, screen.right()), between(screen.y, screen.top())};
 }
 
-std::vector<Vec2> Monkey::reachableButtons() const {
-    std::vector<Vec2> centers;
+std::vector<const Node*> Monkey::reachableButtons() const {
+    std::vector<const Node*> buttons;
     for (const Node* node : m_game.nodes()) {
-        if (node->swallowsEveryTouch() || node == engine::stage().modal()) centers.clear();
-        if (isButton(*node) && node->isTouchEnabled() && Harness::isInView(*node)) {
-            centers.push_back(Harness::centerOf(node));
-        }
+        if (node->swallowsEveryTouch() || node == engine::stage().modal()) buttons.clear();
+        if (isButton(*node) && node->isTouchEnabled() && Harness::isInView(*node)) buttons.push_back(node);
     }
-    return centers;
+    return buttons;
 }
 
 bool Monkey::wouldQuit(Vec2 location) const {

@@ -7,6 +7,9 @@
 #include "engine/core/Geometry.h"
 
 class Harness;
+namespace engine {
+class Node;
+}
 
 // Plays at random: taps, holds, drags and back keys, mostly on live buttons. It never confirms the exit dialog.
 class Monkey {
@@ -19,7 +22,7 @@ private:
     void act();
     engine::Vec2 pickTarget();
     engine::Vec2 anywhere();
-    std::vector<engine::Vec2> reachableButtons() const;
+    std::vector<const engine::Node*> reachableButtons() const;
     bool wouldQuit(engine::Vec2 location) const;
     int below(size_t count);
     float between(float low, float high);
