@@ -40,6 +40,16 @@ constexpr float kShakeSeconds = 4;
 constexpr float kRevealSeconds = 8;
 constexpr float kCountInterval = 0.02f;
 constexpr int kCountSteps = 50;
+constexpr float kWinSwell = 1.5f;
+
+// How far sideways the label must go for all of it to show at that scale. The outer roses touch a square screen's
+// edges.
+float shiftIntoView(const Label& label, float scale) {
+    const ScreenLayout screen = screenLayout();
+    const float leeway = std::max(0.0f, (screen.visible.width - label.width() * scale) / 2 - 5);
+    const float offCentre = label.parent()->toWorld(label.position()).x - screen.center.x;
+    return std::clamp(offCentre, -leeway, leeway) - offCentre;
+}
 
 }  // namespace
 
@@ -149,23 +159,23 @@ void gameEight::shakePicked() {
 
 void gameEight::reveal() {
     bonus::placeWin(m_prizes, m_picked, m_win);
-    for (size_t i = 0; i < m_roses.size(); ++i) {
-        // Sized for its final amount, which must stay on the screen at the outer roses.
+    for (int i = 0; i < bonus::kRoseCount; ++i) {
+        // Laid out for the amount that it will reach.
         Label& label = *m_roses[i].label;
-        const ScreenLayout screen = screenLayout();
-        const float toEdge = screen.visible.width / 2 - std::abs(m_roses[i].button->x() - screen.center.x);
         label.setText(std::to_string(m_prizes[i]));
-        fitToWidth(label, std::min(kPrizeRoom, 2 * toEdge - 10), kPrizeScale);
+        fitToWidth(label, kPrizeRoom, kPrizeScale);
+        label.setX(label.x() + shiftIntoView(label, label.scaleX()));
+        if (i == m_picked) {
+            const float fit = label.scaleX() / kPrizeScale;
+            const Vec2 clearOfEdge{shiftIntoView(label, kWinSwell * fit), 0};
+            label.run(act::sequence(
+                {act::wait(4), act::together({act::moveBy(0.3f, clearOfEdge), pulse(kWinSwell * fit, fit, 3)})}));
+        }
         label.setText("0");
         label.setVisible(true);
     }
+    m_roses[m_picked].button->setZOrder(kZRose + 1);  // Its amount swells over the neighbours.
     every(kCountInterval, &gameEight::labAnim);
-
-    // The winning amount swells over its neighbours.
-    const Rose& picked = m_roses[m_picked];
-    const float fit = picked.label->scaleX() / kPrizeScale;
-    picked.button->setZOrder(kZRose + 1);
-    picked.label->run(act::sequence({act::wait(4), pulse(1.5f * fit, fit, 3)}));
 }
 
 void gameEight::labAnim() {

@@ -68,7 +68,6 @@ bool gameEleven::initGameEleven(int64_t stake, int bonusCount) {
 void gameEleven::addRewardBoard() {
     const ScreenLayout screen = screenLayout();
     Sprite* board = addSprite(*this, "bk_reward.png", {});
-    // On a wide screen it stands on the visible edge, or the lowest rung would be cut off.
     board->setPosition(screen.margin + Vec2{screen.visible.width - board->width() / 2, board->height() / 2});
 
     Vec2 rung{board->width() / 2, kLowestRungY};

@@ -19,6 +19,8 @@ constexpr const char* kCardBack = "instrument_0.png";
 constexpr float kColumnPitch = 250;
 constexpr float kTextScale = 0.65f;
 constexpr float kFadeSeconds = 1;
+constexpr float kWinSwell = 1.25f;
+constexpr float kRangeBelowTop = 160;
 
 std::string faceOf(int instrument) {
     return fmt::format("instrument_{}.png", instrument);
@@ -42,8 +44,9 @@ bool gameNine::initGameNine(int64_t stake, int bonusCount) {
 
     const std::string range = fmt::format("Win {} to {} Credits!", amountText(bonus::instrumentPrize(1, m_stake)),
                                           amountText(bonus::instrumentPrize(bonus::kInstrumentCount, m_stake)));
-    // Measured from the cards: measured from the top edge, a wide screen would push it under them.
-    addLabel(*this, kSilverFont, range, screenLayout().center + Vec2{0, 200}, kTextScale);
+    const ScreenLayout screen = screenLayout();
+    addLabel(*this, kSilverFont, range, screen.center + Vec2{0, screen.visible.height / 2 - kRangeBelowTop},
+             kTextScale);
     dealCards({.back = kCardBack, .turnSeconds = 0.6f, .columnPitch = kColumnPitch, .topRowRise = 80});
     return true;
 }
@@ -88,9 +91,9 @@ void gameNine::showPrizes() {
         const std::string prize = std::to_string(bonus::instrumentPrize(instrument, m_stake));
         Label* label = addLabel(*face, kSilverFont, prize, {face->width() / 2, -20}, kTextScale);
         label->setOpacity(0);
-        // The winner ends up the largest, but not so wide that it runs into the next amount.
-        const float won = std::min(1.0f, face->width() / label->width());
-        label->run(
-            act::sequence({act::fadeIn(kFadeSeconds), instrument == m_sameIdx ? pulse(1.25f * won, won, 3) : nullptr}));
+        // The winner swells, but never beyond its card: the outer ones touch a square screen's edges.
+        const float won = std::min(1.0f, face->width() / (kWinSwell * label->width()));
+        label->run(act::sequence(
+            {act::fadeIn(kFadeSeconds), instrument == m_sameIdx ? pulse(kWinSwell * won, won, 3) : nullptr}));
     }
 }

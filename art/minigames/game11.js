@@ -107,7 +107,7 @@ function rewardBoard() {
 
 // Opaque, to hide the rung's own text. It is placed 5 below its rung, hence the offset.
 function heldRung() {
-  return sprite(360, 44, (g) => place(g, well(354, 31, 12, 4, ["#4ad81a", "#118208", "#0a5a06"]), 0, -4));
+  return sprite(360, 44, (g) => place(g, well(354, 31, 12, 4, ["#1c9410", "#0a5a06", "#063c04"]), 0, -4));
 }
 
 function failBoard() {

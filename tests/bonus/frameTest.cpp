@@ -52,9 +52,16 @@ TEST(MiniGame, WithoutAUsableTableItLogsClosesAndResumesTheMachine) {
         return tableXml(std::vector(count, std::vector{1, 2, 3, 4, 5, 0, weight, 0, 0, 0, 0}));
     };
     const Case cases[] = {
-        {1, "xml/sgame7Cfg.xml", std::nullopt},   {1, "xml/sgame7Cfg.xml", tableXml({{-5, 100}})},
-        {4, "xml/sgame5Cfg.xml", levels(4, 20)},  {4, "xml/sgame5Cfg.xml", levels(5, 0)},  // Blanks for ever.
-        {6, "xml/gamethree.xml", "<table><row>"}, {6, "xml/gamethree.xml", "<table/>"},
+        {1, "xml/sgame7Cfg.xml", std::nullopt},
+        {1, "xml/sgame7Cfg.xml", tableXml({{-5, 100}})},
+        {4, "xml/sgame5Cfg.xml", levels(4, 20)},
+        {4, "xml/sgame5Cfg.xml", levels(5, 0)},  // Blanks for ever.
+        {6, "xml/gamethree.xml", "<table><row>"},
+        {6, "xml/gamethree.xml", "<table/>"},
+        {8, "xml/sgame6Cfg.xml", tableXml(std::vector(6, std::vector{5, 10}))},  // One prize more than roses.
+        {10, "xml/sgame10Cfg.xml", std::nullopt},
+        {10, "xml/sgame10Cfg.xml", tableXml(std::vector(7, std::vector{5, 10}))},  // A flower without a picture.
+        {11, "xml/sgame11Cfg.xml", tableXml({{5, 50}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " " + c.text.value_or("missing"));
