@@ -29,7 +29,7 @@ constexpr float kFirstPlace = 0.10f;
 constexpr float kPlaceSpacing = 0.18f;
 
 constexpr float kPlaceScale = 0.5f;
-constexpr float kPlaceGap = 12;
+constexpr float kPlaceGap = 24;
 constexpr float kFlickerSeconds = 1.5f;
 constexpr float kWayBackSeconds = 1;
 
@@ -60,6 +60,7 @@ bool gameSix::initGameSix(int64_t stake, int bonusCount) {
     writePlaceLabels();
 
     m_prompt = addLabel(*this, kGoldFont, "Choose a contestant to win", m_course.center(), 1, kZPrompt);
+    fitToWidth(*m_prompt, m_course.width - 2 * m_skiers.front()->width());
     m_prompt->run(act::blink(499.5f, 999));
     listenToTouches({.ended = [this](const Touch& touch) { pickSkier(toLocal(touch.location)); }});
     for (Sprite* skier : m_skiers) actReadEnd(*skier);

@@ -59,7 +59,7 @@ function basket() {
   return sprite(160, 100, (g) => {
     place(g, body);
     place(g, rim, 0, -36, { shadow: TIGHT_SHADOW });
-    place(g, well(142, 44, 14, 3, ["#021408f0", "#0a4020f0"]), 0, 1, { shadow: TIGHT_SHADOW });
+    place(g, well(152, 44, 14, 3, ["#021408f0", "#0a4020f0"]), 0, 1, { shadow: TIGHT_SHADOW });
   });
 }
 

@@ -24,6 +24,23 @@ TEST(MiniGame, KeepsTouchesAndTheBackKeyFromTheMachineUntilItHasPaid) {
     game.expectPays(win);
 }
 
+TEST(MiniGame, ReportsItsWinToAnalytics) {
+    TestBonus game(2);
+    game.winBonus(3);
+    game.tap("sack_0.png");
+    const int64_t win = game.awaitWin();
+    game.close();
+
+    std::vector<std::string> reports;
+    std::ifstream file(game.dataFolder() + "/analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        if (line.find("\"count\":" + std::to_string(win) + ",") != std::string::npos) reports.push_back(line);
+    }
+    using testing::HasSubstr;
+    EXPECT_THAT(reports,
+                testing::ElementsAre(HasSubstr("总产出金币"), HasSubstr("小游戏2赢得金币"), HasSubstr("\"金币\"")));
+}
+
 TEST(MiniGame, FreeSpinsWonWithItAreAnnouncedAndPlayedAfterIt) {
     TestBonus game(1, {.saved = {{"save_explevel", "5"}}});  // Far from the next level's reward.
     game.winBonus(3, 3);
