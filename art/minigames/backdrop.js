@@ -8,14 +8,18 @@ export const HEIGHT = 720;
 export const CENTRE = WIDTH / 2;
 const SHOWN_AT = 1.25;
 
-/** The job for the backdrop of a mini-game, which `paint(g)` covers. */
-export function gameBackdrop(number, paint) {
+/** The job for the backdrop of a bonus screen, which `paint(g)` covers. */
+export function bonusBackdrop(file, paint) {
   const draw = () =>
     scene(WIDTH / SHOWN_AT, HEIGHT / SHOWN_AT, (g) => {
       g.scale(1 / SHOWN_AT, 1 / SHOWN_AT);
       paint(g);
     });
-  return picture(`res/smallback_${number}.jpg`, draw);
+  return picture(file, draw);
+}
+
+export function gameBackdrop(number, paint) {
+  return bonusBackdrop(`res/smallback_${number}.jpg`, paint);
 }
 
 /** Paints a machine's own scenery, centred in the window and raised by `lift`. */

@@ -3,6 +3,7 @@ import { place, sprite } from "../../kit/canvas.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { range } from "../../kit/math.js";
 import { ellipse, fill, polygon, polyline, star, stroke } from "../../kit/shapes.js";
+import { frames as miniGameFrames } from "../../minigames/game7.js";
 import { PILLAR_X, along, column } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, cast, fittedIcon, mirrored } from "./builders/materials.js";
@@ -111,4 +112,4 @@ export const world = {
   speck: () => sprite(44, 44, (g) => neonStar(g, 0, 0, 13, CYAN)),
 };
 
-export default machineJobs(world);
+export default machineJobs(world, miniGameFrames);
