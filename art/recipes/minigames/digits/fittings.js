@@ -79,7 +79,7 @@ function segment(width, digits, link) {
   });
 }
 
-const stem = (x) => `M0-44V-60H${x}V-80`;
+const stem = (x) => `M0-44C0-64 ${x}-58 ${x}-80`;
 const BRACE = "M-200-78Q-200-62-180-62H-20Q0-62 0-46Q0-62 20-62H180Q200-62 200-78";
 
 function lamp(color) {
@@ -139,7 +139,7 @@ export default [
     "launch.png": leverKnob,
     "light.png": litBulb,
     "segment_0.png": () => segment(96, 9, stem(18)),
-    "segment_1.png": () => segment(96, 8, stem(-3)),
+    "segment_1.png": () => segment(96, 8, stem(0)),
     "segment_2.png": () => segment(96, 7, stem(-24)),
     "segment_3.png": () => segment(410, 6, BRACE),
     "slotsgreen.png": () => lamp("green"),
