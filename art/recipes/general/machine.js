@@ -159,7 +159,7 @@ function offerBadge() {
 function winLine() {
   const outerHalf = [[0, "#ffffff00"], [0.2, "#ffffff38"], [0.24, "#303030c0"], [0.3, "#b8b8b8"], [0.41, "#fff"]];
   const stops = [...outerHalf, ...outerHalf.map(([at, color]) => [1 - at, color]).reverse()];
-  return sprite(30, 16, (g) => flood(g, verticalGradient(g, -8, 8, stops)));
+  return sprite(30, 22, (g) => flood(g, verticalGradient(g, -11, 11, stops)));
 }
 
 // The bet is written across the middle.

@@ -58,7 +58,7 @@ const board = {
   plate: {
     shape: capsule,
     stops: ["#28085c", "#14042e"],
-    lettering: { face: ["#fff", "#ffe8fc"], outline: PINK, drop: 0, shadow: { blur: 4, drop: 0, color: PINK } },
+    lettering: { face: ["#fff", "#ffe8fc"], outline: "#a00878", drop: 0, shadow: { drop: 0, color: PINK } },
     wing: () =>
       sprite(110, 50, (g) => {
         polygon(g, [[-32, 2], [-4, -9], [-4, -2], [36, -4], [6, 10], [6, 3]]);

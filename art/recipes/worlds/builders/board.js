@@ -9,7 +9,7 @@ import { SIDES, TIGHT_SHADOW, cast, mirrored } from "./materials.js";
 const SIZE = [1180, 720];
 const REELS = { 5: { pitch: 203, width: 195 }, 3: { pitch: 338, width: 330 } };
 const WINDOW_HEIGHT = 524;
-const NAME_Y = -272;
+const NAME_Y = -273;
 
 /** The centre lines of the frame, for whatever a world hangs on it. A wide screen ends 16 above the top rail. */
 export const PILLAR_X = 532;
@@ -79,8 +79,8 @@ function namePlate(g, { name, finish, board }) {
     g.translate(0, NAME_Y);
     const flank = wing();
     mirrored(g, () => place(g, flank, 196, 0, { shadow: TIGHT_SHADOW }));
-    place(g, plaque(finish, shape, 310, 31, stops, 4.5), 0, 1, { shadow: TIGHT_SHADOW });
-    write(g, name.toUpperCase(), 0, 0, 26, { font: "Titan", spacing: 1.5, maxWidth: 268, ...lettering });
+    place(g, plaque(finish, shape, 310, 30, stops, 4.5), 0, 1, { shadow: TIGHT_SHADOW });
+    write(g, name.toUpperCase(), 0, 0, 24, { font: "Titan", spacing: 1.5, maxWidth: 268, ...lettering });
   });
 }
 
@@ -98,8 +98,9 @@ export function reelBoard(world) {
   return sprite(...SIZE, (g) => {
     // The reels stand one pixel left of the board's centre, and one above it.
     g.translate(-1, -1);
-    blurred(g, 10, () => {
-      roundRect(g, 0, 8, 1056, 566, 30);
+    // The shadow falls to the sides: below the board it would dim the message plate.
+    blurred(g, 7, () => {
+      roundRect(g, 0, 0, 1076, 548, 30);
       stroke(g, `${board.glass[0]}b0`, 22);
     });
     glass(g, world);

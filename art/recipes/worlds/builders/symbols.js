@@ -117,7 +117,7 @@ function wildFigure(world) {
     const style = { font: "Titan", outline: COLORS.red.outline, gloss: true, shadow: TIGHT_SHADOW };
     write(g, "WILD", 0, ribbonY - 4, ribbonHeight * 1.14, style);
     // The top of a stack can stop in the window without its foot.
-    if (world.stack) write(g, "WILD", 0, 15 - height / 2, 24, { ...style, spacing: 1 });
+    if (world.stack) write(g, "WILD", 0, 19 - height / 2, 24, { ...style, spacing: 1 });
     sparkle(g, width * -0.36, height * -0.5 + 34, 11);
   });
 }
