@@ -3,6 +3,7 @@
 #include "machine/levelUpLayer.h"
 #include "machine/optionLayer.h"
 #include "machine/rules/payLines.h"
+#include "map/buyLayer.h"
 #include "online/notifications.h"
 #include "shell/counters.h"
 #include "shell/gameData.h"
@@ -130,6 +131,16 @@ TEST(Machine, HoldingSpinPlaysOnUntilTheNextTouch) {
     game.wait(3);
     EXPECT_EQ(game.findFrame("autoBtn.png"), nullptr);
     EXPECT_EQ(game.savedGold(), kStart - 6 * kBet + 2 * pay(game, 3, 7) + pay(game, 3, 6));
+}
+
+TEST(Machine, AutoSpinEndsInTheShopWhenTheCreditsRunOut) {
+    TestMachine game({.saved = {{"save_gold", "60"}, {"save_guideon", "0"}}});
+    game.hold(game.spinButton(), 0.9);
+    game.land(kNothing);
+    game.wait(3);
+    EXPECT_EQ(game.findAll<buyLayer>().size(), 1U);
+    EXPECT_EQ(game.findFrame("autoBtn.png"), nullptr);
+    EXPECT_EQ(game.savedGold(), 10);
 }
 
 TEST(Machine, ReleaseDuringSuspenseDoesNotLeaveSpinHeld) {
