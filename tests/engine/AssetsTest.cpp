@@ -5,7 +5,7 @@
 #include "engine/assets/SkeletonLibrary.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/system/Files.h"
-#include "tests/engine/Fixtures.h"
+#include "tests/support/AssetFixtures.h"
 #include "tests/support/BareEngine.h"
 #include "tests/support/LogCapture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/nodes/Skeleton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Actions.h"
-#include "tests/engine/Fixtures.h"
+#include "tests/support/AssetFixtures.h"
 #include "tests/support/BareEngine.h"
 
 using namespace engine;

@@ -13,9 +13,9 @@
 #include "online/platBridge.h"
 #include "shell/gameData.h"
 #include "shell/levelData.h"
-#include "tests/online/ScriptedServer.h"
 #include "tests/support/HeardNotifications.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScriptedServer.h"
 #include "tests/support/TempFolder.h"
 
 using testing::ElementsAre;

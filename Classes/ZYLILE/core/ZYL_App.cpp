@@ -89,6 +89,7 @@ void ZYL_App::deliver(const ZYL_NotificationMessage_Request& request) {
     // Handlers add and remove listeners.
     const auto listeners = m_pListeners;
     for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
+        if ((*listener)->name() != request.name()) continue;
         if (std::ranges::find(m_pListeners, *listener) != m_pListeners.end()) (*listener)->exec(&request);
     }
 }

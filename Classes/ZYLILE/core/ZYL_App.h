@@ -72,7 +72,8 @@ public:
     bool startWithLogic(std::unique_ptr<I_ZYL_GameLogic> logic);
     // The logic gets it with the next pump.
     void postMsg(ZYL_Message* message);
-    void jumpView(const std::string& viewClass, const std::string& viewName, float delay);
+    // Mind the order: unlike the root layer, this takes the name before the class.
+    void jumpView(const std::string& viewName, const std::string& viewClass, float delay);
     // Null before startWithLogic.
     ZYL_GameLayer* rootLayer() const { return m_pRootLayer; }
 

@@ -53,7 +53,7 @@ void ZYL_App::postMsg(ZYL_Message* message) {
     if (message) m_pMessages.emplace_back(message);
 }
 
-void ZYL_App::jumpView(const std::string& viewClass, const std::string& viewName, float delay) {
+void ZYL_App::jumpView(const std::string& viewName, const std::string& viewClass, float delay) {
     if (m_pRootLayer) m_pRootLayer->addView(viewClass, viewName, delay);
 }
 

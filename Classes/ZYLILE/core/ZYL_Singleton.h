@@ -8,6 +8,7 @@ class ZYL_Singleton : public Base {
 public:
     // Made on first use. Null when its onInit fails, in which case the next call tries again.
     static T* getInstance() {
+        if (s_starting) return s_starting;
         if (Slot* slot = engine::findService<Slot>(); slot && !slot->g_pInstance) slot->fill();
         return engine::service<Slot>().g_pInstance;
     }
@@ -21,9 +22,14 @@ private:
 
         void fill() {
             const auto fresh = engine::makePtr<T>();
+            s_starting = fresh;
             if (fresh->onInit()) g_pInstance = fresh;
+            s_starting = nullptr;
         }
 
         engine::Ptr<T> g_pInstance;
     };
+
+    // What onInit gets when it asks for the instance. Other threads wait for the finished one.
+    static inline thread_local T* s_starting = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "ZYLILE/core/AES.h"
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Log.h"
-#include "engine/core/Service.h"
 #include "engine/system/Http.h"
 
 namespace ZYL_Network {
@@ -16,12 +15,10 @@ constexpr size_t kMaxKeyLength = 32;
 constexpr std::string_view kWrapperPrefix = R"({"data":")";
 constexpr std::string_view kWrapperSuffix = R"("})";
 
-struct EnvelopeKey {
-    std::string text;
-};
-
+// Not a service: a key set before the engine starts must not be lost, or requests would go out in the clear.
 std::string& envelopeKey() {
-    return engine::service<EnvelopeKey>().text;
+    static std::string key;
+    return key;
 }
 
 bool isPlain(uint8_t mode) {

@@ -9,7 +9,8 @@
 // and loses its notification listeners when it leaves. Overrides of init, onEnter and onExit call the base.
 class Abs_ZYL_UI_View : public engine::Layer {
 public:
-    // The host sets these from its screen. Every view and every dialog takes the visible area as its size.
+    // The host sets these from its screen. Every view and every dialog takes the visible area as its size, from the
+    // design area's corner: until it is set, a dialog has no size and blocks no touch.
     static inline engine::Size m_csVisibleArea;
     static inline engine::Vec2 m_ptVScenePoint;
     static inline float m_fAutoScale = 1;

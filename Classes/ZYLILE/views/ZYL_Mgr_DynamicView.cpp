@@ -11,12 +11,17 @@ namespace {
 using ViewList = std::vector<engine::Ptr<Abs_ZYL_UI_View>>;
 
 struct ViewRegistry {
-    std::map<std::string, ZYL_Mgr_DynamicView::Factory> m_map_ViewCreateFunc;
     ViewList m_vViewList;  // In the order they entered.
 };
 
 ViewRegistry& registry() {
     return engine::service<ViewRegistry>();
+}
+
+// Not a service: view classes register while the program loads, before there is an engine.
+auto& factories() {
+    static std::map<std::string, ZYL_Mgr_DynamicView::Factory> m_map_ViewCreateFunc;
+    return m_map_ViewCreateFunc;
 }
 
 ViewList newestFirst() {
@@ -35,7 +40,7 @@ void unlistIf(Test unwanted) {
 }  // namespace
 
 ZYL_Mgr_DynamicView::ZYL_Mgr_DynamicView(const std::string& viewClass, Factory factory) {
-    registry().m_map_ViewCreateFunc[viewClass] = factory;
+    factories()[viewClass] = factory;
 }
 
 ZYL_Mgr_DynamicView ZYL_Mgr_DynamicView::create(const std::string& viewClass, Factory factory) {
@@ -43,9 +48,8 @@ ZYL_Mgr_DynamicView ZYL_Mgr_DynamicView::create(const std::string& viewClass, Fa
 }
 
 Abs_ZYL_UI_View* ZYL_Mgr_DynamicView::createView(const std::string& viewClass, const std::string& viewName) {
-    const auto& factories = registry().m_map_ViewCreateFunc;
-    const auto entry = factories.find(viewClass);
-    return entry != factories.end() && entry->second ? entry->second(viewName) : nullptr;
+    const auto entry = factories().find(viewClass);
+    return entry != factories().end() && entry->second ? entry->second(viewName) : nullptr;
 }
 
 Abs_ZYL_UI_View* ZYL_Mgr_DynamicView::newView(Abs_ZYL_UI_View* view) {
@@ -79,6 +83,6 @@ Abs_ZYL_UI_View* ZYL_Mgr_DynamicView::getViewWithViewType(const std::string& typ
 }
 
 void ZYL_Mgr_DynamicView::release() {
-    registry().m_map_ViewCreateFunc.clear();
+    factories().clear();
     unlistIf([](const Abs_ZYL_UI_View*) { return true; });
 }

@@ -4,7 +4,7 @@
 
 class Abs_ZYL_UI_View;
 
-// Builds views by class name, and knows which are on the screen. Both lists last until the engine shuts down.
+// Builds views by class name, and knows which are on the screen. A class may register before the engine starts.
 class ZYL_Mgr_DynamicView {
 public:
     using Factory = Abs_ZYL_UI_View* (*)(const std::string& viewName);
