@@ -113,7 +113,7 @@ const symbols = {
     dress: (letter) => capped(letter, 7, "#78b830", "#143810"),
   },
   wild: sunOverTemple,
-  scatter: "1f30b",
+  scatter: (size) => icon("1f30b", size * 1.15, { filter: "brightness(1.35)" }),
   bonus: (size) => idol(size * 0.82),
 };
 

@@ -145,7 +145,7 @@ const symbols = {
     glow(g, 0, -18, 130, "#ffd870", { blend: "source-over" });
     strokePath(g, "M0-130V-90", "#e8e8ff", 4);
     at(g, 0, -10, {}, () => mirrorBall(g, 80));
-    mirrored(g, () => [-62, 36].forEach((y) => place(g, brassNotes(34), 108, y, { shadow: true })));
+    mirrored(g, () => [-62, 36].forEach((y) => place(g, brassNotes(30), 102, y, { shadow: true })));
   },
   wings: (g, color) => at(g, 92, -10, {}, () => stave(g, 40, 8, `${color}c0`, 26)),
   scatter: admission,

@@ -27,7 +27,7 @@ function gate(g) {
 }
 
 function coils() {
-  const spine = (share) => [Math.sin(share * 8.6 + 1.1) * 36, mix(-60, 104, share) + Math.sin(share * 17.2 + 2.2) * 7];
+  const spine = (share) => [Math.sin(share * 8.6 + 1.1) * 36, mix(-60, 104, share) - Math.sin(share * 17.2 + 2.2) * 8];
   const girthAt = (share) => mix(21, 9, share ** 2);
   // Runs `draw()` at `count` places down the back, each turned along it and scaled to a girth of 20.
   const downTheBack = (g, count, draw) =>

@@ -50,7 +50,8 @@ export function featureRadius(world) {
 /** The centre line of the wild's rim, over all its pieces. */
 export function wildSize(world) {
   const { width, height } = cellOf(world);
-  return { width: width - 15, height: height * (world.stack + 1) - (world.stack ? 14 : Math.max(14, height - 152)) };
+  const gap = world.stack ? 14 : Math.max(14, height - 152);
+  return { width: Math.min(width - 15, 262), height: height * (world.stack + 1) - gap };
 }
 
 function letter(world, [text, face, { scale = 1, lift = 0.02 } = {}]) {
