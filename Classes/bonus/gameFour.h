@@ -44,7 +44,6 @@ private:
     void shakeCard();
     void showPair();
     void presentCard(cardSprite& card, engine::Vec2 spot);
-    static void removeNode(engine::Node& target) { target.removeFromParent(); }
 
     int64_t getCardNum() const;
     // True when the card was not yet turned in this deal; from now on it is.

@@ -32,6 +32,8 @@ protected:
     bool accepts(engine::TouchPhase phase) const { return m_enabled && phase == engine::TouchPhase::Ended; }
     // For games that pay as they go. After this the close pays nothing.
     void payNow(int64_t amount);
+    // The last step of a passing effect.
+    static void removeNode(engine::Node& target) { target.removeFromParent(); }
 
     int64_t m_win = 0;
     bool m_enabled = false;
