@@ -122,9 +122,9 @@ public:
 
     ~Workers() { stopImmediate_.request_stop(); }
 
-    Job prepare(HttpRequest request, const HttpOptions& options, Callback callback) {
+    Job prepare(HttpRequest request, const HttpOptions& settings, Callback callback) {
         callbacks_[++lastId_] = std::move(callback);
-        return {lastId_, std::move(request), options, weak_from_this(), beginPendingWork()};
+        return {lastId_, std::move(request), settings, weak_from_this(), beginPendingWork()};
     }
 
     void enqueue(Job job) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/system/Files.h"
@@ -54,7 +55,7 @@ DeploymentFile parse(const std::string& text) {
         {"caFile", &file.game.caFile},      {"supportAddress", &file.game.supportAddress},
         {"downloadUrl", &file.downloadUrl},
     };
-    for (const auto& [key, value] : document.GetObject()) {
+    for (const auto& [key, value] : std::as_const(document).GetObject()) {
         const std::string name = key.GetString();
         if (name == "channels") {
             file.game.keys = readChannels(value);

@@ -14,6 +14,7 @@ struct TestGameOptions {
     uint32_t seed = 1;
     engine::Size windowSize{1280, 720};
     bool launch = true;
+    std::string dataFolder{};  // Empty: a fresh one.
 };
 
 namespace detail {
@@ -30,7 +31,7 @@ struct TestGameLog {
 class TestGame : public detail::TestGameLog, public Harness {
 public:
     explicit TestGame(const TestGameOptions& options = {})
-        : Harness({.windowSize = options.windowSize, .seed = options.seed}) {
+        : Harness({.dataFolder = options.dataFolder, .windowSize = options.windowSize, .seed = options.seed}) {
         for (const auto& [key, text] : options.saved) set(key, text);
         if (options.launch) launch();
     }

@@ -95,6 +95,7 @@ void Harness::launch() {
     require(m_engine->launch(m_app), "the game did not launch");
     m_launched = true;
     ZYL_Helper::rndSeed(static_cast<int>(m_options.seed));  // The launch seeded it from the clock.
+    if (afterFrame) afterFrame();
 }
 
 void Harness::close(double awaySeconds) {
@@ -130,6 +131,7 @@ void Harness::frames(int count) {
     for (; count > 0 && !hasQuit(); --count) {
         engine::waitForPendingWork();
         m_engine->step();
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -57,6 +57,8 @@ public:
     void frames(int count);
     // False when it still does not hold after this much game time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& holds, double limitSeconds = 60);
+    // Called when a frame has ended and is saved; the launch counts as one.
+    std::function<void()> afterFrame;
 
     // --- Screens. Each goes by way of the loading screen and returns when its own stands and takes input.
 
