@@ -26,7 +26,7 @@ enum Answer : char { kFirstList = '1', kAsked = '2', kSent = '3', kHelped = '4',
 constexpr Vec2 kOwnPicturePosition{70, 490};
 constexpr float kOwnNameWidth = 204;
 constexpr float kFriendNameWidth = 158;
-constexpr int kNameFontSize = 25;
+constexpr int kNameFontSize = 22;
 constexpr float kPictureShare = 0.9f * 0.85f;  // Of its frame.
 constexpr float kTableHeight = 320;
 constexpr float kRowHeight = 90;

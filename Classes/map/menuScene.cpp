@@ -1,12 +1,16 @@
 // Set-up, input and the work of every frame.
 #include "map/menuScene.h"
 
+#include <algorithm>
+
 #include "ZYLILE/core/ZYL_App.h"
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/widgets/ScrollView.h"
+#include "map/popupLayer.h"
 #include "online/GameComponent.h"
 #include "online/gameAD.h"
 #include "online/notifications.h"
+#include "shell/Dialog.h"
 #include "shell/counters.h"
 #include "shell/gameRecords.h"
 #include "shell/levelData.h"
@@ -20,9 +24,15 @@ namespace {
 
 constexpr char kMusic[] = "music/bonus_game_dugeons_bg";
 constexpr float kListenDelay = 0.5f;
-constexpr int kCounterCharacters = 9;
+constexpr float kCounterWidth = 152;
+constexpr float kCounterScale = 0.5f;
 constexpr float kCloudSpeed = 0.2f;  // A frame.
 constexpr float kCloudHalfWidth = 265;
+
+void showCounter(Label& label, int64_t amount) {
+    label.setText(amountText(amount));
+    fitToWidth(label, kCounterWidth, kCounterScale);
+}
 
 }  // namespace
 
@@ -43,7 +53,9 @@ bool menuScene::init() {
 
     buildBackground();
     buildWorldStrip();
-    if (player->getScrollViewX() < -1) worldScroll->setOffset({player->getScrollViewX(), 0});
+    // The last visit may have ended while the strip was bouncing beyond its end.
+    const float scrolledTo = std::max(player->getScrollViewX(), width() - worldLayer->width());
+    if (scrolledTo < -1) worldScroll->setOffset({scrolledTo, 0});
     buildExperienceCorner();
     buildFreeBonusCorner();
     buildTopButtons();
@@ -89,7 +101,10 @@ void menuScene::listenToInput() {
     listenToTouches({.began = std::bind_front(&menuScene::onTouchBegan, this),
                      .ended = std::bind_front(&menuScene::onTouchEnded, this),
                      .cancelled = [this](const Touch&) { isTouching = false; }});
-    listenToKeys([this](Key) { showExitDialog(true); });
+    // A key that is meant for a dialog reaches the map too.
+    listenToKeys([this](Key) {
+        if (!holds<Dialog>(*this)) showExitDialog(true);
+    });
 }
 
 bool menuScene::onTouchBegan(const Touch& touch) {
@@ -125,7 +140,7 @@ void menuScene::update(float /*seconds*/) {
 
 void menuScene::setGold(int64_t delta) {
     showGold += delta;
-    showAmount(*goldLabel, showGold, kCounterCharacters);
+    showCounter(*goldLabel, showGold);
 }
 
 void menuScene::updateGold() {
@@ -133,7 +148,7 @@ void menuScene::updateGold() {
 }
 
 void menuScene::updateGmes() {
-    showAmount(*gemsLabel, levelData::getInstace()->getGems(), kCounterCharacters);
+    showCounter(*gemsLabel, levelData::getInstace()->getGems());
 }
 
 void menuScene::updateCloud() {

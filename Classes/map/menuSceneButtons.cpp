@@ -70,11 +70,12 @@ void menuScene::setNotify(float /*seconds*/) {
     ZYL_App::getInstance()->addNotifyListener(notify::kSocialConnect, this, &menuScene::connectFaceBookSuccessed);
 }
 
+// The map stays usable during a login, so the player may have asked twice.
 void menuScene::connectFaceBookSuccessed(const std::string& text) {
-    if (text == "1") {
-        addChild(friendsLayer::create(), kZFriends);
-    } else {
+    if (text != "1") {
         showNotice("connect error!");
+    } else if (!holds<friendsLayer>(*this)) {
+        addChild(friendsLayer::create(), kZFriends);
     }
 }
 

@@ -34,18 +34,18 @@ public:
 
     Label* write(FontSize size, const std::string& text) {
         // The line starts kTextLeft in, and must end as far from the panel's rim.
-        Label* line = SystemLabel::create(text, size, {.wrapWidth = kPageWidth - 2 * kTextLeft});
+        Label* line = makeHelpText(text, size, {.wrapWidth = kPageWidth - 2 * kTextLeft});
         if (size != kBody) line->setColor(kHeadingColor);
         add(line);
         return line;
     }
 
     void add(Node* block) {
+        const float height = block->boundingBox().height;
         block->setAnchor({0, 0.5f});
-        block->setPosition(kTextLeft,
-                           m_last ? m_last->boundingBox().top() + kLineGap + block->height() / 2 : kLowestLineY);
+        block->setPosition(kTextLeft, m_last ? m_last->boundingBox().top() + kLineGap + height / 2 : kLowestLineY);
         m_last = m_page.addChild(block);
-        m_page.setContentSize({kPageWidth, block->y() + block->height()});
+        m_page.setContentSize({kPageWidth, block->y() + height});
     }
 
 private:
@@ -76,6 +76,7 @@ void mesLayer::buildPage() {
     auto* page = make<Layout>();
     PageWriter writer(*page);
     m_contactLine = writer.write(kBody, " If you have any problems, please tap here to contact us!");
+    m_contactScale = m_contactLine->scaleX();
     writer.write(kTitle, "Contact Us");
 
     writer.write(kBody, R"(    Modify Total Bet: tap the "+"  or  "-" button in the "TOTALBET" area.)");
@@ -129,7 +130,7 @@ void mesLayer::listenToContactLine() {
 }
 
 void mesLayer::highlightContactLine(bool on) {
-    m_contactLine->setScale(on ? kPressedScale : 1);
+    m_contactLine->setScale(m_contactScale * (on ? kPressedScale : 1));
 }
 
 void mesLayer::onClickClose(Button& /*sender*/, TouchPhase phase) {

@@ -29,5 +29,6 @@ private:
     int m_machine = 1;
     engine::ListView* m_list = nullptr;
     engine::Label* m_contactLine = nullptr;
+    float m_contactScale = 1;  // At rest.
     bool m_contactPressed = false;
 };

@@ -2,24 +2,30 @@
 
 #include <fmt/format.h>
 
-#include "engine/nodes/Label.h"
+#include <algorithm>
+
 #include "engine/nodes/Sprite.h"
 #include "shell/gameData.h"
+#include "shell/ui.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr float kWhiteFontSize = 54;
+constexpr float kTableWidth = 790;
 constexpr float kRowLeft = 20;
 constexpr float kRowGap = 20;
 // Symbols differ in width, so they are centred in a column of their own and the texts line up beside it.
-constexpr float kSymbolColumn = 200;
+constexpr float kSymbolColumn = 290;
 constexpr float kNameX = kRowLeft + kSymbolColumn + 120;
 constexpr float kPaysX = kNameX + 190;
 constexpr float kNoteLeft = kRowLeft + kSymbolColumn + 40;
 constexpr int kColumnFontSize = 25;
 constexpr int kNoteFontSize = 20;
 constexpr float kNoteGap = 10;
+constexpr float kRuleHeight = 2;
+constexpr Color kRuleColor{255, 255, 255, 40};
 constexpr Color kPaysColor{255, 226, 102};
 
 // Two columns of text whose lines belong together.
@@ -56,7 +62,7 @@ public:
     float addColumns(const std::string& name, const std::string& pays, float raise = 0) {
         const Label* names = addText(name, kColumnFontSize, TextAlign::Center, kNameX, raise);
         addText(pays, kColumnFontSize, TextAlign::Center, kPaysX, raise)->setColor(kPaysColor);
-        return names->height();
+        return names->boundingBox().height;
     }
 
     Label* addNote(const std::string& text) {
@@ -67,14 +73,19 @@ public:
 
     void appendTo(Node& table) {
         if (m_node->height() == 0) return;
-        m_node->setY(table.height());
+        // The texts may be taller than the pictures.
+        float overhang = 0;
+        for (const Ptr<Node>& part : m_node->children()) overhang = std::max(overhang, -part->boundingBox().y);
+        m_node->setY(table.height() + overhang);
         table.addChild(m_node);
-        table.setContentSize({0, table.height() + m_node->height() + kRowGap});
+        table.setContentSize({0, m_node->y() + m_node->height() + overhang + kRowGap});
+        table.addChild(make<ColorLayer>(kRuleColor, Size{kTableWidth, kRuleHeight}))
+            ->setY(table.height() - kRowGap / 2);
     }
 
 private:
     Label* addText(const std::string& text, int size, TextAlign align, float x, float raise) {
-        Label* label = m_node->addChild(SystemLabel::create(text, size, {.align = align}));
+        Label* label = m_node->addChild(makeHelpText(text, size, {.align = align}));
         label->setPosition(x, m_node->height() / 2 + raise);
         return label;
     }
@@ -102,7 +113,7 @@ Row wildRow(int machine, int type, int extraPieces) {
     Label* note = row.addNote("Substitues any symbol except\nbonus and Scatter symbols");
     const PayColumns columns = payColumns(type);
     const std::string pays = columns.pays.empty() ? "" : "Pays" + columns.pays;
-    const float columnsHeight = row.addColumns(columns.name, pays, (note->height() + kNoteGap) / 2);
+    const float columnsHeight = row.addColumns(columns.name, pays, (note->boundingBox().height + kNoteGap) / 2);
     note->setY(note->y() - (columnsHeight + kNoteGap) / 2);
     return row;
 }
@@ -114,6 +125,13 @@ Row featureRow(int machine, int type, const char* text) {
 }
 
 }  // namespace
+
+Label* makeHelpText(const std::string& text, int size, TextFlow flow) {
+    const float scale = static_cast<float>(size) / kWhiteFontSize;
+    Label* label = BitmapLabel::create(kWhiteFont, text, {flow.align, flow.wrapWidth / scale});
+    label->setScale(scale);
+    return label;
+}
 
 Node* makePayTable(int machine) {
     const levelMessage& layout = gameData::getInstance()->getLevelMes(machine);

@@ -5,7 +5,8 @@
 #include "engine/scene/Layer.h"
 #include "shell/ui.h"
 
-// What the pop-ups share: a panel that springs in over the dimmed screen, and buttons that are told apart by their tags.
+// What the pop-ups share: a panel that springs in over the dimmed screen, and buttons that are told apart by their
+// tags.
 class popupLayer : public engine::Layer {
 public:
     using Callback = std::function<void(engine::Object* popup)>;
@@ -26,3 +27,11 @@ protected:
     // Tells the opener, if it has set the callback, and then goes.
     void closeWith(const Callback& callback);
 };
+
+// Whether such a pop-up or dialog is open on the screen, or on one of its pop-ups.
+template <class Popup>
+bool holds(engine::Node& screen) {
+    bool found = false;
+    screen.forEachInDrawOrder([&found](engine::Node& node) { found = found || dynamic_cast<Popup*>(&node); });
+    return found;
+}

@@ -1,7 +1,9 @@
 #include "map/specialSaleLayer.h"
 
+#include "ZYLILE/core/ZYL_App.h"
 #include "map/checkout.h"
 #include "online/ResComponent.h"
+#include "online/notifications.h"
 #include "online/priceLadder.h"
 #include "online/talkData.h"
 #include "shell/Tools.h"
@@ -37,11 +39,22 @@ bool specialSaleLayer::initSpecialSale(int seconds) {
 
     Sprite* timeBox = addSprite(panel, "bg_time.png", {});
     timeBox->setPosition(timeBox->width() / 2 + 30, 270);
-    m_timeLabel = addLabel(*timeBox, kWhiteFont, Tools::showTimeForSec(seconds), {240, timeBox->height() / 2 - 2}, 0.4f);
+    m_timeLabel =
+        addLabel(*timeBox, kWhiteFont, Tools::showTimeForSec(seconds), {240, timeBox->height() / 2 - 2}, 0.4f);
     every(1, &specialSaleLayer::runSpecialTime);
 
     buildPrices(panel);
+    ZYL_App::getInstance()->addNotifyListener(notify::kHalfBuy, this, &specialSaleLayer::callBackhalfbuy);
     return true;
+}
+
+void specialSaleLayer::onExit() {
+    ZYL_App::getInstance()->removeNotifyListener(this);
+}
+
+// Opened again while the store was still answering: these prices no longer hold.
+void specialSaleLayer::callBackhalfbuy(const std::string& /*text*/) {
+    removeFromParent();
 }
 
 void specialSaleLayer::buildPrices(Node& panel) {
@@ -58,7 +71,8 @@ void specialSaleLayer::buildPrices(Node& panel) {
     const float captionY = buy->height() / 2 + 10;
     Sprite* caption = addSprite(*buy, "title_btn.png", {});
     caption->setPosition(buy->width() - caption->width() / 2 - 30, captionY);
-    addLabel(*buy, kGoldFont, priceText(m_offer.salePrice), {buy->width() / 2 - 20, captionY}, 0.5f)->setAnchor({1, 0.5f});
+    addLabel(*buy, kGoldFont, priceText(m_offer.salePrice), {buy->width() / 2 - 20, captionY}, 0.5f)
+        ->setAnchor({1, 0.5f});
 }
 
 void specialSaleLayer::runSpecialTime(float /*seconds*/) {

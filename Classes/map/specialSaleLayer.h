@@ -18,10 +18,14 @@ public:
 
     Callback buySuccessCallback;  // Only onBuySuccessed calls it.
 
+protected:
+    void onExit() override;
+
 private:
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase) override;
     void buildPrices(engine::Node& panel);
     void runSpecialTime(float seconds);
+    void callBackhalfbuy(const std::string& text);
 
     specialSaleInfo m_offer;
     engine::Label* m_timeLabel = nullptr;

@@ -57,6 +57,7 @@ void payOffer(const specialSaleInfo& offer) {
     reportGain("半价购买金币" + price, 1);
     reportCreditsGained("半价购买金币" + price, offer.credits);
     grantCredits(offer.credits);
+    endSpecialOffer();  // The player may have left the screen that showed it.
     levelData* player = levelData::getInstace();
     player->setPayMaxValue(player->getPayMaxValue() + offer.fullPrice);
 }

@@ -4,11 +4,13 @@ import { encodePng, imageOf } from "../formats/pixels.js";
 import { imagePreview } from "./preview.js";
 
 const PRINTABLE_ASCII = Array.from({ length: 95 }, (_, index) => 32 + index);
+// The dash is the one in the game's name.
+const CHARACTERS = [...PRINTABLE_ASCII, "—".charCodeAt(0)];
 
 /** A bitmap font. `glyph(character)` returns `{ sprite, advance }`; the sprite is centred on its cell in the line. */
 export function font(name, lineHeight, glyph) {
   const bake = () => {
-    const glyphs = new Map(PRINTABLE_ASCII.map((id) => [id, glyph(String.fromCharCode(id))]));
+    const glyphs = new Map(CHARACTERS.map((id) => [id, glyph(String.fromCharCode(id))]));
     const images = new Map([...glyphs].map(([id, { sprite }]) => [id, imageOf(sprite)]));
     const { atlas, frames } = pack(images, { extrude: false });
     const characters = [...frames].map(([id, { x, y, width, height, left, top, sourceWidth, sourceHeight }]) => {

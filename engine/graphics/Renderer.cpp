@@ -19,6 +19,8 @@ enum Attribute : GLuint { kPosition, kTexCoord, kTexBounds, kColor };
 constexpr float kTexelsPerSample = 2.1f;  // Not 2, so that half size is clearly on one side.
 // Every frame of a sheet has a border of one texel; beyond its middle the neighbour begins to show.
 constexpr float kSafeBorderTexels = 0.5f;
+// Below this, three needless samples a pixel cost less than a draw call.
+constexpr float kSmallQuadArea = 64 * 64;
 
 constexpr const char* kVertexShader = R"(
 attribute vec3 position;
@@ -207,11 +209,16 @@ void Renderer::drawQuad(Texture& texture, const Rect& pixels, const Rect& place,
                         Paint paint) {
     if (paint.color.a == 0) return;
     const Rect seen = scissors_.empty() ? visible_ : scissors_.back();
-    if (toWorld.apply(place).intersection(seen).isEmpty()) return;
+    const Rect covered = toWorld.apply(place).intersection(seen);
+    if (covered.isEmpty()) return;
 
     const bool blends = !texture.isOpaque() || paint.color.a != 255 || paint.additive;
     const float spread = sampleSpread(pixels, place, toWorld, viewport_.width / visible_.width);
-    const unsigned program = drawingStencil_ ? stencilProgram_ : spread > 0 ? shrinkProgram_ : plainProgram_;
+    // Without a spread both shaders draw alike, so particles of mixed sizes need not split their batch.
+    const bool staysInBatch =
+        &texture == batchTexture_ && batchProgram_ == shrinkProgram_ && covered.width * covered.height < kSmallQuadArea;
+    const bool shrinks = spread > 0 || staysInBatch;
+    const unsigned program = drawingStencil_ ? stencilProgram_ : shrinks ? shrinkProgram_ : plainProgram_;
     const bool fitsBatch = &texture == batchTexture_ && blends == batchBlends_ && program == batchProgram_;
     if (!fitsBatch || vertices_.size() == kMaxQuads * 4) flush();
     batchProgram_ = program;

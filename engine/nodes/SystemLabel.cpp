@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // Best first. The second adds Chinese, Japanese and Korean.
-constexpr std::array kFontFiles = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+constexpr std::array kFontFiles = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 // Text is rendered larger than it is shown, so that it stays sharp in a large window.
 constexpr int kOversampling = 2;

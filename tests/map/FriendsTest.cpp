@@ -87,6 +87,12 @@ TEST_F(Friends, WithTheBackendDownTheGiftWaits) {
     EXPECT_TRUE(game.restsAt(kConnectedCredits + kGift));
 }
 
+TEST_F(Friends, ASecondLoginAnswerOpensNoSecondPanel) {
+    connect();
+    notify::now(notify::kSocialConnect, "1");
+    EXPECT_EQ(game.findAll<friendsLayer>().size(), 1U);
+}
+
 TEST_F(Friends, ARefusedLoginSaysSo) {
     game.platform().refuseLogins(true);
     openPanel();

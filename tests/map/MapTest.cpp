@@ -194,6 +194,19 @@ TEST(Map, TheBackKeyAsksBeforeQuittingAndNothingUnderTheQuestionReacts) {
     EXPECT_TRUE(game.hasQuit());
 }
 
+TEST(Map, TheBackKeyClosesADialogWithoutAskingToQuit) {
+    MapGame game({.saved = {{"save_gems", "10"}}});
+    game.tap(game.world(2));
+    game.wait(2);
+    game.press("btn_ui_shop_normal.png");
+    game.back();
+    game.wait(1);
+    EXPECT_EQ(game.findFrame("surebut.png"), nullptr);
+    EXPECT_NE(game.find<unlockNewWorldLayer>(), nullptr);
+    game.back();
+    EXPECT_TRUE(game.shows("Dou you want out of game ?"));
+}
+
 TEST(Map, ThePosterLeadsToTheShopAndThenThePathLightsUp) {
     MapGame game({.saved = {{"save_explevel", "3"}}});
     for (int visit = 0; visit < 50 && !game.find<jumpToBuyLayer>(); ++visit) {
@@ -217,6 +230,11 @@ TEST(Map, TheVortexAtTheEndPromisesMore) {
     EXPECT_THAT(game.texts(), testing::Contains(testing::StartsWith("This map is coming")));
     game.press("surebut.png");
     EXPECT_EQ(game.findFrame("surebut.png"), nullptr);
+
+    const float atTheEnd = game.centerOf(game.world(11)).x;
+    game.drag({1100, 640}, {500, 640}, 5);
+    game.openMap();
+    EXPECT_NEAR(game.centerOf(game.world(11)).x, atTheEnd, 1) << "left in mid-bounce";
 }
 
 }  // namespace

@@ -65,14 +65,16 @@ TEST(Help, ATapOnTheContactLineWritesToSupportButScrollingDoesNot) {
     openHelp(game, 7);
     for (int swipe = 0; swipe < 10; ++swipe) game.drag({640, 150}, {640, 550}, 4);
     game.wait(3);
-    const auto labels = game.findAll<engine::SystemLabel>();
-    const engine::Vec2 line = game.centerOf(labels.front());
-    ASSERT_THAT(labels.front()->text(), testing::HasSubstr("tap here"));
+    const auto labels = game.findAll<engine::Label>();
+    const auto contact =
+        std::ranges::find_if(labels, [](const auto* label) { return label->text().ends_with("contact us!"); });
+    ASSERT_NE(contact, labels.end());
+    const engine::Vec2 line = game.centerOf(*contact);
 
     game.drag(line, line - engine::Vec2{0, 30}, 60);
     game.wait(1);
     EXPECT_EQ(game.log.count("mail"), 0);
-    game.tap(labels.front());
+    game.tap(*contact);
     game.wait(1);
     EXPECT_EQ(game.log.count("mail"), 1);
 }

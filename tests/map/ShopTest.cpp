@@ -1,4 +1,5 @@
 #include "map/buyLayer.h"
+#include "map/checkout.h"
 #include "map/specialSaleLayer.h"
 #include "shell/gameData.h"
 #include "tests/map/MapGame.h"
@@ -85,6 +86,22 @@ TEST(Offer, BoughtOnTheMapOrOnAMachineItPaysOnceAndGoes) {
         game.comeBack();
         EXPECT_TRUE(game.restsAt(1000 + kOfferCredits));
         EXPECT_EQ(game.get("save_pay_max_value"), "4.99");
+    }
+}
+
+TEST(Offer, ItEndsWhereverThePlayerIsWhenTheStoreAnswers) {
+    for (const bool leftTheMap : {false, true}) {
+        SCOPED_TRACE(leftTheMap);
+        MapGame game({.saved = {{"save_gold", "1000"}}});
+        game.press("btn_specialSale.png");
+        if (leftTheMap) game.openDigits();
+        placeOrder({.packType = buyLayer::credits, .pack = 1, .isSpecialOffer = true});
+        game.wait(1);
+        EXPECT_EQ(game.find<specialSaleLayer>(), nullptr);
+
+        game.openMap();
+        EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
+        EXPECT_TRUE(game.restsAt(1000 + kOfferCredits));
     }
 }
 
