@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bonus/miniGame.h"
+#include "bonus/slotsGame.h"
 #include "engine/core/Clock.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
+#include "machine/gameScene.h"
 #include "map/buttonSprite.h"
 #include "shell/buttonAni.h"
 #include "tools/harness/Harness.h"
@@ -27,10 +30,28 @@ constexpr float kQuickPauseSeconds = 0.3f;
 constexpr float kRestSeconds = 4;
 constexpr float kLongestHoldSeconds = 2.5f;
 constexpr int kLongestDragFrames = 30;
+constexpr int kGamblePercent = 25;
+constexpr float kKeenPauseSeconds = 2.5f;
+constexpr Vec2 kLeverPull{0, -200};
 
 bool isButton(const Node& node) {
     return dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const buttonAni*>(&node) ||
            dynamic_cast<const buttonSprite*>(&node);
+}
+
+// A mini-game that tests touches itself, as the ski race does, tells its pieces apart by their tags.
+bool isPiece(const Node& node) {
+    return node.tag() != Node::kNoTag && dynamic_cast<const miniGame*>(node.parent());
+}
+
+bool isLever(const Node& node) {
+    return node.tag() == slotsGame::kTagLever && dynamic_cast<const slotsGame*>(node.parent());
+}
+
+const Node* findControl(const std::vector<const Node*>& targets, const Node* parent, gameScene::Tag tag) {
+    const auto found = std::ranges::find_if(
+        targets, [=](const Node* node) { return node->tag() == tag && (!parent || node->parent() == parent); });
+    return found == targets.end() ? nullptr : *found;
 }
 
 float areaOf(const Node* node) {
@@ -50,33 +71,70 @@ bool confirmsExit(const engine::Sprite& button) {
 void Monkey::play(double seconds) {
     const int64_t end = engine::wallClockMillis() + std::llround(seconds * 1000);
     while (engine::wallClockMillis() < end && !m_game.hasQuit()) {
-        act();
-        const float pause = between(0, below(100) < kRestPercent ? kRestSeconds : kQuickPauseSeconds);
+        float pause = between(0, kKeenPauseSeconds);
+        if (!m_keen || !playMachine()) {
+            act();
+            pause = between(0, below(100) < kRestPercent ? kRestSeconds : kQuickPauseSeconds);
+        }
         m_game.wait(std::min<double>(pause, static_cast<double>(end - engine::wallClockMillis()) / 1000));
     }
 }
 
+bool Monkey::playMachine() {
+    const gameScene* machine = gameScene::getInstace();
+    if (!machine) return false;
+    const std::vector<const Node*> controls = targets();
+    const Node* spin = findControl(controls, machine, gameScene::kTagSpin);
+    if (!spin) return false;
+
+    const Node* gamble = findControl(controls, nullptr, gameScene::kTagGamble);
+    if (gamble && below(100) < kGamblePercent) {
+        m_game.tap(gamble);
+    } else {
+        m_game.hold(Harness::centerOf(spin), below(100) < kHoldPercent ? kLongestHoldSeconds : 0);
+    }
+    return true;
+}
+
 void Monkey::act() {
     const int roll = below(100);
-    const Vec2 target = pickTarget();
-    if (roll < kBackPercent || wouldQuit(target)) {
+    const Node* target = pickTarget();
+    const Vec2 place = target ? Harness::centerOf(target) : anywhere();
+    if (roll < kBackPercent || wouldQuit(place)) {
         m_game.back();
     } else if (roll < kBackPercent + kHoldPercent) {
-        m_game.hold(target, between(0, kLongestHoldSeconds));
+        m_game.hold(place, between(0, kLongestHoldSeconds));
     } else if (roll < kBackPercent + kHoldPercent + kDragPercent) {
         const Vec2 to = anywhere();
-        m_game.drag(target, to, 1 + below(kLongestDragFrames));
+        m_game.drag(place, to, 1 + below(kLongestDragFrames));
+    } else if (target) {
+        use(*target);
     } else {
-        m_game.tap(target);
+        m_game.tap(place);
     }
 }
 
-Vec2 Monkey::pickTarget() {
-    const std::vector<const Node*> buttons = reachableButtons();
+void Monkey::use(const Node& target) {
+    const Vec2 place = Harness::centerOf(&target);
+    if (isLever(target)) {
+        m_game.drag(place, place + kLeverPull);
+    } else {
+        m_game.tap(place);
+    }
+}
+
+void Monkey::useAny() {
+    const std::vector<const Node*> choices = targets();
+    if (!choices.empty()) use(*choices[below(choices.size())]);
+}
+
+// Null for anywhere on the screen.
+const Node* Monkey::pickTarget() {
+    const std::vector<const Node*> choices = targets();
     const int roll = below(100);
-    if (buttons.empty() || roll >= kOnButtonPercent) return anywhere();
-    if (roll < kOnLargestButtonPercent) return Harness::centerOf(std::ranges::max(buttons, {}, areaOf));
-    return Harness::centerOf(buttons[below(buttons.size())]);
+    if (choices.empty() || roll >= kOnButtonPercent) return nullptr;
+    if (roll < kOnLargestButtonPercent) return std::ranges::max(choices, {}, areaOf);
+    return choices[below(choices.size())];
 }
 
 Vec2 Monkey::anywhere() {
@@ -84,13 +142,17 @@ Vec2 Monkey::anywhere() {
     return {between(screen.x, screen.right()), between(screen.y, screen.top())};
 }
 
-std::vector<const Node*> Monkey::reachableButtons() const {
-    std::vector<const Node*> buttons;
+std::vector<const Node*> Monkey::targets() const {
+    std::vector<const Node*> found;
+    bool inMessageBox = false;
     for (const Node* node : m_game.nodes()) {
-        if (node->swallowsEveryTouch() || node == engine::stage().modal()) buttons.clear();
-        if (isButton(*node) && node->isTouchEnabled() && Harness::isInView(*node)) buttons.push_back(node);
+        inMessageBox |= node == engine::stage().modal();
+        if (node->swallowsEveryTouch() || node == engine::stage().modal()) found.clear();
+        const bool takesTouches =
+            isButton(*node) || isPiece(*node) || isLever(*node) || (inMessageBox && node->hasTouchListener());
+        if (takesTouches && node->isTouchEnabled() && Harness::isInView(*node)) found.push_back(node);
     }
-    return buttons;
+    return found;
 }
 
 bool Monkey::wouldQuit(Vec2 location) const {
