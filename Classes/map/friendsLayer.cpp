@@ -94,7 +94,7 @@ void friendsLayer::createFirendList(Node& cell, int index) {
     Sprite* frame = addSprite(*strip, "headbg1.png", {});
     frame->setPosition(frame->width(), strip->height() / 2);
     showPicture(*addSprite(*frame, "headbg.png", frame->contentSize().center()), *frame, who->picture, who->backendId);
-    fitToWidth(*addName(*frame, who->name, {90, 20}), kFriendNameWidth);
+    fitToWidth(*addName(*frame, who->name, {90, frame->height() / 2}), kFriendNameWidth);
     addRowButtons(*strip, *who, index);
 }
 
