@@ -17,7 +17,6 @@
 #include "shell/levelData.h"
 #include "shell/stageAnimation.h"
 #include "shell/stageTools.h"
-#include "shell/ui.h"
 
 using namespace engine;
 
@@ -26,7 +25,6 @@ namespace {
 constexpr float kRevealSeconds = 0.7f;
 constexpr float kQuickCloseSeconds = 0.1f;
 constexpr float kWinCloseSeconds = 5;
-constexpr int kZWinDisplay = 1;
 
 // Saved and shown at once, without counting and without touching the last win.
 void changeCredits(int64_t amount) {
@@ -92,10 +90,12 @@ void cardGame::setGold(int multiplier) {
 
 void cardGame::showOver() {
     playSoundIfOn("sound/double-win-fail");
-    const std::string price = amountText(bonus::buyBackPrice(m_pot));
-    Dialog* offer = askForGems(*this, kTagGiveUp, kTagKeep, kZDialog);
-    offer->addSprite("dialog1lost.png", {320, 215}, 1);
-    offer->addText(kWhiteFont, "Do you want to keep your credits with " + price + " gems?", {320, 165}, 0.3f);
+    const std::string question =
+        fmt::format("Do you want to keep your credits with {} gems?", amountText(bonus::buyBackPrice(m_pot)));
+    Dialog* offer = askForGems(*this, question, 160, kTagGiveUp, kTagKeep, kZDialog);
+    offer->addSprite("dialog1lost.png", {320, 210}, 1);
+    // The dialog covers the card the moment it has turned.
+    offer->addSprite(m_card->front().frameName(), {320, 350}, 0.65f);
     offer->setCallbackFunc(this, &cardGame::buttonOkCancel);
     offer->closeCallback = [this](Object*) { closeAfter(kQuickCloseSeconds); };
 }
@@ -141,9 +141,8 @@ void cardGame::showWinGold() {
     stageTools::stopBackMusic(true);
     gameScene::getInstace()->setAddGold(gain);
     playSoundIfOn("sound/fx-congratulation");
-    parent()->addChild(stageAnimation::createWinDisplay(gain, true), kZWinDisplay);
+    hideBehindWin(*this, stageAnimation::createWinDisplay(gain, true));
     reportBonusWin("卡牌游戏赢得金币", gain);
-    setVisible(false);
     closeAfter(kWinCloseSeconds);
 }
 

@@ -2,6 +2,7 @@
 #include "bonus/cardGame.h"
 #include "bonus/cardSheet.h"
 #include "bonus/cardSprite.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "shell/Tools.h"
 #include "shell/audio.h"
@@ -75,6 +76,7 @@ bool cardGame::initCard(int64_t stake) {
 void cardGame::imageLoadedCallback(Texture* texture) {
     std::exchange(m_loadingPicture, nullptr)->removeFromParent();
     if (!addCardFrames(texture)) {
+        logLine("the gamble closes: the card sheet is missing or unusable");
         closeAfter(0);
         return;
     }
@@ -86,7 +88,8 @@ void cardGame::imageLoadedCallback(Texture* texture) {
     Button* take = addButton(*this, "takewin.png", {}, kTagCollect,
                              [this](Button& sender, TouchPhase /*phase*/) { buttonOkCancel(&sender); });
     fadeIn(align(take, kBottom, {screen.center.x, screen.margin.y - 10}));
-    m_phase = Phase::Choosing;
+    // Not at once: the second half of a double tap on the machine's button would land on a suit.
+    after(kFadeInSeconds, [this] { m_phase = Phase::Choosing; });
 }
 
 void cardGame::buildPot() {

@@ -6,9 +6,6 @@
 #include "bonus/miniGame.h"
 #include "bonus/rules/cardMatch.h"
 
-namespace engine {
-class Button;
-}
 class cardSprite;
 
 // A mini-game of twelve face-down cards, which the player turns until enough of them are alike. The buttons' tags run

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "shell/sceneAssets.h"
 #include "shell/stageTools.h"
@@ -22,5 +23,5 @@ void loadCardTexture(engine::Node& game, const std::function<void(engine::Textur
 
 bool addCardFrames(const engine::Texture* texture) {
     if (texture) loadMiniGameSheet(kSheet);
-    return texture != nullptr;
+    return engine::frameCache().find(kCardBackFrame) != nullptr;
 }

@@ -8,7 +8,6 @@
 #include "bonus/rules/chance.h"
 #include "bonus/rules/stake.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Actions.h"
 #include "shell/audio.h"
 #include "shell/ui.h"
 
@@ -53,19 +52,9 @@ float shiftIntoView(const Label& label, float scale) {
 
 }  // namespace
 
-gameEight* gameEight::create() {
-    return engine::create<gameEight>();
-}
-
-gameEight* gameEight::createGameEight(int64_t stake, int bonusCount) {
-    gameEight* game = create();
-    game->initGameEight(stake, bonusCount);
-    return game;
-}
-
 bool gameEight::initGameEight(int64_t stake, int bonusCount) {
     setUpFrame();
-    m_table = bonus::loadPrizeTable(bonus::kRoseTable, bonus::kRoseCount);
+    m_table = bonus::loadRoseTable();
     if (m_table.empty()) {
         closeForBadTable(bonus::kRoseTable);
         return false;
@@ -75,8 +64,7 @@ bool gameEight::initGameEight(int64_t stake, int bonusCount) {
     addHeadlines();
     bonus::shuffleTwice(m_prizes, myRandom1);
     addRoses();
-    run(act::sequence(
-        {stepAction(Step::Appear), act::wait(1.5f), stepAction(Step::Blink), act::wait(1), stepAction(Step::Accept)}));
+    run(steps(&gameEight::flowerAnim, {{Step::Appear, 1.5f}, {Step::Blink, 1}, {Step::Accept}}));
     return true;
 }
 
@@ -113,18 +101,14 @@ Sprite* gameEight::addGlow(const Rose& rose) {
     return glow;
 }
 
-ActionPtr gameEight::stepAction(Step step) {
-    return act::call([this, step] { flowerAnim(step); });
-}
-
 void gameEight::buttonPressed(Button& sender, TouchPhase phase) {
     if (!accepts(phase)) return;
     m_enabled = false;
     m_picked = sender.tag();
     m_win = getGoldNum();
     playSoundIfOn("sound/game3_click");
-    run(act::sequence({stepAction(Step::ShakePicked), act::wait(kShakeSeconds), stepAction(Step::Reveal),
-                       act::wait(kRevealSeconds), stepAction(Step::Finish)}));
+    run(steps(&gameEight::flowerAnim,
+              {{Step::ShakePicked, kShakeSeconds}, {Step::Reveal, kRevealSeconds}, {Step::Finish}}));
 }
 
 int64_t gameEight::getGoldNum() const {
@@ -166,7 +150,7 @@ void gameEight::reveal() {
         fitToWidth(label, kPrizeRoom, kPrizeScale);
         label.setX(label.x() + shiftIntoView(label, label.scaleX()));
         if (i == m_picked) {
-            const float fit = label.scaleX() / kPrizeScale;
+            const float fit = std::min(1.0f, kPrizeRoom / label.width());
             const Vec2 clearOfEdge{shiftIntoView(label, kWinSwell * fit), 0};
             label.run(act::sequence(
                 {act::wait(4), act::together({act::moveBy(0.3f, clearOfEdge), pulse(kWinSwell * fit, fit, 3)})}));

@@ -5,23 +5,19 @@
 #include "bonus/miniGame.h"
 #include "bonus/rules/prizePick.h"
 
-namespace engine {
-class Button;
-class Label;
-class Sprite;
-}  // namespace engine
-
-// Rose Castle's mini-game: the player picks one of five roses, then all of them count up their prizes. The roses' tags
-// run from 0 at the left.
+// Rose Castle's rose pick: one of five roses is picked, and then all of them count up their prizes.
 class gameEight : public miniGame {
 public:
     enum class Step { Appear = 1, Blink, Accept, ShakePicked, Reveal, Finish };
 
     gameEight() : miniGame(8) {}
-    static gameEight* create();
-    static gameEight* createGameEight(int64_t stake, int bonusCount);
+    static gameEight* create() { return engine::create<gameEight>(); }
+    static gameEight* createGameEight(int64_t stake, int bonusCount) {
+        return build(&gameEight::initGameEight, stake, bonusCount);
+    }
     bool initGameEight(int64_t stake, int bonusCount);
 
+    // A rose's tag is its place from the left.
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
     void flowerAnim(Step step);
     // One step of the count-up.
@@ -40,7 +36,6 @@ private:
     void addHeadlines();
     void addRoses();
     engine::Sprite* addGlow(const Rose& rose);
-    engine::ActionPtr stepAction(Step step);
     void shakePicked();
     void reveal();
 

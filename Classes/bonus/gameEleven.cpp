@@ -5,7 +5,6 @@
 
 #include "bonus/rules/stake.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Actions.h"
 #include "shell/audio.h"
 #include "shell/counters.h"
 #include "shell/ui.h"
@@ -36,16 +35,6 @@ constexpr float kClimbSeconds = 0.5f;
 constexpr float kFinalPauseSeconds = 1.5f;
 
 }  // namespace
-
-gameEleven* gameEleven::create() {
-    return engine::create<gameEleven>();
-}
-
-gameEleven* gameEleven::createGameEleven(int64_t stake, int bonusCount) {
-    gameEleven* game = create();
-    game->initGameEleven(stake, bonusCount);
-    return game;
-}
 
 bool gameEleven::initGameEleven(int64_t stake, int bonusCount) {
     setUpFrame();
@@ -99,10 +88,10 @@ void gameEleven::buttonPressed(Button& sender, TouchPhase phase) {
     const float stepSeconds = kLandingTime + (passed ? kClimbSeconds : 0);
     if (m_ladder.isOver()) {
         m_win = m_ladder.rewardHeld();
-        after(stepSeconds + kFinalPauseSeconds, [this] { showWinGold(); });
+        finishWith(act::wait(stepSeconds + kFinalPauseSeconds));
     } else {
-        run(act::sequence({act::wait(stepSeconds), stepAction(Step::StatuesReturn), act::wait(kStatueFadeSeconds),
-                           stepAction(Step::Accept)}));
+        run(act::sequence({act::wait(stepSeconds),
+                           steps(&gameEleven::doAnim, {{Step::StatuesReturn, kStatueFadeSeconds}, {Step::Accept}})}));
     }
 }
 
@@ -148,10 +137,6 @@ void gameEleven::climb() {
     m_heldLabel->run(
         act::sequence({act::wait(kLandingTime), act::scaleTo(half, Vec2{m_heldLabel->scaleX(), 0}),
                        stepAction(Step::ShowHeldReward), act::scaleTo(half, rung.scaleX() + kHeldTextGrowth)}));
-}
-
-ActionPtr gameEleven::stepAction(Step step) {
-    return act::call([this, step] { doAnim(step); });
 }
 
 void gameEleven::doAnim(Step step) {

@@ -5,23 +5,19 @@
 #include "bonus/miniGame.h"
 #include "bonus/rules/statueLadder.h"
 
-namespace engine {
-class Button;
-class Label;
-class Sprite;
-}  // namespace engine
-
-// Idol Island's mini-game: each statue touched climbs the ladder of rewards or fails. The statues' tags run from 0 at
-// the bottom of the stairs.
+// Idol Island's statue ladder: each statue touched climbs a rung of rewards or fails.
 class gameEleven : public miniGame {
 public:
     enum class Step { ShowHeldReward = 1, StatuesReturn, Accept, PassSound, FailSound };
 
     gameEleven() : miniGame(11) {}
-    static gameEleven* create();
-    static gameEleven* createGameEleven(int64_t stake, int bonusCount);
+    static gameEleven* create() { return engine::create<gameEleven>(); }
+    static gameEleven* createGameEleven(int64_t stake, int bonusCount) {
+        return build(&gameEleven::initGameEleven, stake, bonusCount);
+    }
     bool initGameEleven(int64_t stake, int bonusCount);
 
+    // A statue's tag is its place from the bottom of the stairs.
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
     // Draws the result of the next step.
     bool checkPass() const;
@@ -29,7 +25,7 @@ public:
 
 private:
     void addRewardBoard();
-    engine::ActionPtr stepAction(Step step);
+    engine::ActionPtr stepAction(Step step) { return steps(&gameEleven::doAnim, {{step}}); }
     void revealMarks(int chosen, bool passed);
     engine::ActionPtr flightToFailBoard();
     engine::ActionPtr flightToHeldReward();

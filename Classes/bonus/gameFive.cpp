@@ -3,7 +3,6 @@
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "bonus/cardSheet.h"
 #include "bonus/cardSprite.h"
-#include "engine/scene/Actions.h"
 #include "shell/Tools.h"
 #include "shell/ui.h"
 
@@ -35,16 +34,6 @@ constexpr float kLossSeconds = 1;
 constexpr int kLossBlinks = 5;
 
 }  // namespace
-
-gameFive* gameFive::createGameFive(int64_t stake, int bonusCount) {
-    gameFive* game = create();
-    game->initGameFive(stake, bonusCount);
-    return game;
-}
-
-gameFive* gameFive::create() {
-    return engine::create<gameFive>();
-}
 
 bool gameFive::initGameFive(int64_t stake, int bonusCount) {
     m_ladder = bonus::CardLadder(stake, bonusCount);
@@ -98,7 +87,7 @@ void gameFive::scaleCard() {
 }
 
 void gameFive::removeFirst(cardSprite& card) {
-    card.removeFromParent();
+    removeNode(card);
 }
 
 void gameFive::createNewCard(bool higher) {
@@ -145,6 +134,6 @@ void gameFive::climb() {
 }
 
 void gameFive::showLoss() {
-    addSprite(*this, "gameonelost.png", kLossPosition)
-        ->run(act::sequence({act::blink(kLossSeconds, kLossBlinks), act::call([this] { showWinGold(); })}));
+    addSprite(*this, "gameonelost.png", kLossPosition)->run(act::blink(kLossSeconds, kLossBlinks));
+    finishWith(act::wait(kLossSeconds));
 }

@@ -6,21 +6,21 @@
 #include "bonus/rules/cardLadder.h"
 
 namespace engine {
-class Button;
-class Sprite;
 class Texture;
-}  // namespace engine
+}
 
 class cardSprite;
 
-// Higher or lower. Each step of the ladder is paid as it is reached; a wrong guess or the top step ends the game.
+// Magic Carnival's higher or lower: each step of the ladder is paid as it is reached, until a wrong guess or the top.
 class gameFive : public miniGame {
 public:
     enum Tag { kTagLower = 0, kTagHigher = 1 };
 
     gameFive() : miniGame(5) {}
-    static gameFive* createGameFive(int64_t stake, int bonusCount);
-    static gameFive* create();
+    static gameFive* create() { return engine::create<gameFive>(); }
+    static gameFive* createGameFive(int64_t stake, int bonusCount) {
+        return build(&gameFive::initGameFive, stake, bonusCount);
+    }
     bool initGameFive(int64_t stake, int bonusCount);
 
     const bonus::CardLadder& ladder() const { return m_ladder; }

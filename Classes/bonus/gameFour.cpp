@@ -8,7 +8,6 @@
 #include "bonus/rules/chance.h"
 #include "bonus/rules/stake.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Actions.h"
 #include "shell/audio.h"
 #include "shell/counters.h"
 #include "shell/ui.h"
@@ -54,12 +53,6 @@ ActionPtr thereAndBack(float seconds, Vec2 offset) {
 
 }  // namespace
 
-gameFour* gameFour::createGameFour(int64_t stake, int bonusCount) {
-    gameFour* game = create();
-    game->initGameFour(stake, bonusCount);
-    return game;
-}
-
 bool gameFour::initGameFour(int64_t stake, int bonusCount) {
     setUpFrame();
     m_winShift = -10;
@@ -103,38 +96,36 @@ void gameFour::initGame() {
     m_openedTags.clear();
 }
 
-ActionPtr gameFour::step(CardStep which, float thenWait) {
-    return act::sequence({act::call([this, which] { cardAnim(which); }), act::wait(thenWait)});
-}
-
 void gameFour::shuffleCard() {
-    const ActionPtr clearBlanks = act::sequence({step(kShowPair, 3.5f), step(kClose, kLookSeconds)});
-    run(act::sequence({m_reshuffled ? clearBlanks : nullptr, step(kPreview, kLookSeconds), step(kClose, kLookSeconds),
-                       step(kGather, 0.4f), step(kSpread, 0.7f), step(kDeal, 0.5f), step(kOpenPlay)}));
+    const ActionPtr clearBlanks = steps(&gameFour::cardAnim, {{Step::ShowPair, 3.5f}, {Step::Close, kLookSeconds}});
+    const ActionPtr show = steps(&gameFour::cardAnim, {{Step::Preview, kLookSeconds}, {Step::Close, kLookSeconds}});
+    const ActionPtr deal =
+        steps(&gameFour::cardAnim, {{Step::Gather, 0.4f}, {Step::Spread, 0.7f}, {Step::Deal, 0.5f}, {Step::OpenPlay}});
+    run(act::sequence({m_reshuffled ? clearBlanks : nullptr, show, deal}));
 }
 
-void gameFour::cardAnim(CardStep step) {
+void gameFour::cardAnim(Step step) {
     switch (step) {
-        case kPreview: previewCards(); break;
-        case kClose:
+        case Step::Preview: previewCards(); break;
+        case Step::Close:
             for (cardSprite* card : m_cards) card->closeCard();
             initGame();
             break;
-        case kGather:
+        case Step::Gather:
             for (cardSprite* card : m_cards) {
                 card->removeCardChild();
                 card->run(act::moveTo(0.3f, kPile));
             }
             break;
-        case kShake: shakeCard(); break;
-        case kSpread:
+        case Step::Shake: shakeCard(); break;
+        case Step::Spread:
             for (int i = 0; i < kCardCount; ++i) m_cards[i]->run(spreadAndGather(i));
             break;
-        case kDeal:
+        case Step::Deal:
             for (int i = 0; i < kCardCount; ++i) m_cards[i]->run(act::moveTo(0.4f, placeOf(i)));
             break;
-        case kOpenPlay: m_enabled = true; break;
-        case kShowPair: showPair(); break;
+        case Step::OpenPlay: m_enabled = true; break;
+        case Step::ShowPair: showPair(); break;
     }
 }
 
@@ -204,6 +195,6 @@ void gameFour::buttonPressed(Button& sender, TouchPhase phase) {
         once(kPairSeconds, &gameFour::shuffleCard);
     } else {
         m_win = value;
-        run(act::sequence({act::wait(kPairSeconds), step(kShowPair, 4), act::call([this] { showWinGold(); })}));
+        finishWith(act::sequence({act::wait(kPairSeconds), steps(&gameFour::cardAnim, {{Step::ShowPair, 4}})}));
     }
 }

@@ -5,40 +5,30 @@
 
 #include "bonus/miniGame.h"
 #include "bonus/rules/pairFinder.h"
-#include "engine/nodes/Label.h"
-#include "engine/widgets/Button.h"
 
 class cardSprite;
 
 // Sugar Valley's pair finder: twelve cards are shown, shuffled and dealt, then turned until two are alike.
 class gameFour : public miniGame {
 public:
-    enum CardStep {
-        kPreview = 1,
-        kClose = 2,
-        kGather = 3,
-        kShake = 4,
-        kDeal = 5,
-        kOpenPlay = 6,
-        kSpread = 7,
-        kShowPair = 8,
-    };
+    enum class Step { Preview = 1, Close, Gather, Shake, Deal, OpenPlay, Spread, ShowPair };
 
     gameFour() : miniGame(4) {}
     static gameFour* create() { return engine::create<gameFour>(); }
-    static gameFour* createGameFour(int64_t stake, int bonusCount);
+    static gameFour* createGameFour(int64_t stake, int bonusCount) {
+        return build(&gameFour::initGameFour, stake, bonusCount);
+    }
     bool initGameFour(int64_t stake, int bonusCount);
 
     // A card's tag is its place, row by row from the top left.
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
-    void cardAnim(CardStep step);
+    void cardAnim(Step step);
 
 private:
     std::string getStr(int level) const;
     // Makes ready for a new deal.
     void initGame();
     void shuffleCard();
-    engine::ActionPtr step(CardStep which, float thenWait = 0);
 
     void previewCards();
     void shakeCard();

@@ -7,7 +7,6 @@
 #include "bonus/cardSprite.h"
 #include "bonus/rules/stake.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Actions.h"
 #include "shell/counters.h"
 #include "shell/ui.h"
 
@@ -27,16 +26,6 @@ std::string faceOf(int instrument) {
 }
 
 }  // namespace
-
-gameNine* gameNine::create() {
-    return engine::create<gameNine>();
-}
-
-gameNine* gameNine::createGameNine(int64_t stake, int bonusCount) {
-    gameNine* game = create();
-    game->initGameNine(stake, bonusCount);
-    return game;
-}
 
 bool gameNine::initGameNine(int64_t stake, int bonusCount) {
     setUpFrame();
@@ -62,10 +51,9 @@ void gameNine::dressCard(cardSprite& card, int type) {
 void gameNine::matchFound(int type) {
     m_sameIdx = type;
     m_win = bonus::instrumentPrize(type, m_stake);
-    const auto play = [this](Step step) { return act::call([this, step] { cardAnim(step); }); };
-    run(act::sequence({act::wait(1), play(Step::PulseMatch), act::wait(3), play(Step::ClearCards),
-                       act::wait(kFadeSeconds), play(Step::ShowPrizes), act::wait(6),
-                       act::call([this] { showWinGold(); })}));
+    finishWith(act::sequence(
+        {act::wait(1), steps(&gameNine::cardAnim,
+                             {{Step::PulseMatch, 3}, {Step::ClearCards, kFadeSeconds}, {Step::ShowPrizes, 6}})}));
 }
 
 void gameNine::cardAnim(Step step) {

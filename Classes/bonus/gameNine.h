@@ -4,14 +4,16 @@
 
 using instrumentCard = cardMatchGame::Card;
 
-// Jazz Harbor's mini-game: three cards of one instrument pay that instrument's multiple of the stake.
+// Jazz Harbor's instrument match: three cards of one instrument pay that instrument's multiple of the stake.
 class gameNine : public cardMatchGame {
 public:
     enum class Step { PulseMatch = 1, ClearCards, ShowPrizes };
 
     gameNine() : cardMatchGame(9, bonus::kInstrumentsToMatch) {}
-    static gameNine* create();
-    static gameNine* createGameNine(int64_t stake, int bonusCount);
+    static gameNine* create() { return engine::create<gameNine>(); }
+    static gameNine* createGameNine(int64_t stake, int bonusCount) {
+        return build(&gameNine::initGameNine, stake, bonusCount);
+    }
     bool initGameNine(int64_t stake, int bonusCount);
 
     int getCardType() const override;

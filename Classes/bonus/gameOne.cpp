@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "bonus/rules/chance.h"
 #include "bonus/rules/stake.h"
 #include "engine/core/Random.h"
 #include "engine/nodes/ParticleEmitter.h"
-#include "engine/scene/Actions.h"
 #include "shell/audio.h"
 #include "shell/bubbleLayer.h"
 #include "shell/counters.h"
@@ -30,7 +30,17 @@ constexpr int kZShells = 2;
 constexpr float kShakeSeconds = 1;
 constexpr float kBubbleSeconds = 2;
 constexpr float kBubbleTop = 400;
+constexpr float kBubbleRadius = 96;
 constexpr float kBubbleTextScale = 0.5f;
+
+// A square screen draws the row together, so that the outer bubbles stay whole.
+Vec2 placeOf(int shell) {
+    const ScreenLayout screen = screenLayout();
+    const float reach = screen.center.x - kShells.front().position.x;
+    const float squeeze = std::min(1.0f, (screen.visible.width / 2 - kBubbleRadius) / reach);
+    const Vec2 place = kShells[shell].position;
+    return {screen.center.x + (place.x - screen.center.x) * squeeze, place.y};
+}
 
 ParticleSettings escapingAir(Size shell) {
     return {
@@ -61,16 +71,10 @@ void pointAt(Node& bubble) {
 
 }  // namespace
 
-gameOne* gameOne::createGameOne(int64_t stake, int bonusCount) {
-    gameOne* game = create();
-    game->initGameOne(stake, bonusCount);
-    return game;
-}
-
 bool gameOne::initGameOne(int64_t stake, int bonusCount) {
     m_stake = bonus::raisedStake(stake, bonusCount);
     setUpFrame();
-    m_table = bonus::loadPrizeTable(bonus::kSeashellTable);
+    m_table = bonus::loadSeashellTable();
     if (m_table.empty()) {
         closeForBadTable(bonus::kSeashellTable);
         return false;
@@ -78,7 +82,7 @@ bool gameOne::initGameOne(int64_t stake, int bonusCount) {
 
     for (int i = 0; i < kShellCount; ++i) {
         const std::string closed = fmt::format("zhenzhu_1_{}.png", kShells[i].pose);
-        m_shells.push_back(addButton(*this, closed, kShells[i].position, i, this, &gameOne::buttonPressed, kZShells));
+        m_shells.push_back(addButton(*this, closed, placeOf(i), i, this, &gameOne::buttonPressed, kZShells));
         m_shells.back()->setFlippedX(i > kShellCount / 2);
     }
 
@@ -98,23 +102,22 @@ void gameOne::buttonPressed(Button& sender, TouchPhase phase) {
     playSoundIfOn("sound/btn-qimao");
     m_chosen = sender.tag();
     m_win = getGoldNum();
-
-    const auto show = [this](ShellEffect effect) { return act::call([this, effect] { seashellAnim(effect); }); };
-    run(act::sequence({show(kShake), act::wait(kShakeSeconds), show(kOpenChosen), act::wait(kBubbleSeconds),
-                       show(kOpenOthers), act::wait(kBubbleSeconds), act::call([this] { showWinGold(); })}));
+    finishWith(
+        steps(&gameOne::seashellAnim,
+              {{Step::Shake, kShakeSeconds}, {Step::OpenChosen, kBubbleSeconds}, {Step::OpenOthers, kBubbleSeconds}}));
 }
 
 int64_t gameOne::getGoldNum() const {
     return bonus::drawPrize(m_table, m_stake, randomInt(1, 100));
 }
 
-void gameOne::seashellAnim(ShellEffect effect) {
+void gameOne::seashellAnim(Step step) {
     if (m_chosen == kNone) return;
-    switch (effect) {
-        case kShake: shakeChosen(); break;
-        case kOpenChosen: openChosen(); break;
-        case kOpenOthers: openOthers(0); break;
-        case kOpenAll:
+    switch (step) {
+        case Step::Shake: shakeChosen(); break;
+        case Step::OpenChosen: openChosen(); break;
+        case Step::OpenOthers: openOthers(0); break;
+        case Step::OpenAll:
             openChosen();
             openOthers(kBubbleSeconds);
             break;
@@ -151,7 +154,7 @@ void gameOne::openShell(int shell) {
 }
 
 Sprite* gameOne::releaseBubble(int shell, const char* font, float delay) {
-    const Vec2 start = kShells[shell].position;
+    const Vec2 start = placeOf(shell);
     Sprite* bubble = addSprite(*this, "bubble.png", start, kZShells);
     const Vec2 middle = bubble->contentSize().center();
     addLabel(*bubble, font, "credits", middle - Vec2{0, 20}, kBubbleTextScale);

@@ -4,21 +4,22 @@
 
 #include "bonus/miniGame.h"
 #include "bonus/rules/prizePick.h"
-#include "engine/widgets/Button.h"
 
 // Coral Cove's seashell pick: one of five shells is opened, and a bubble lifts its prize.
 class gameOne : public miniGame {
 public:
-    enum ShellEffect { kShake = 1, kOpenAll = 2, kOpenChosen = 3, kOpenOthers = 4 };
+    enum class Step { Shake = 1, OpenAll, OpenChosen, OpenOthers };
 
     gameOne() : miniGame(1) {}
     static gameOne* create() { return engine::create<gameOne>(); }
-    static gameOne* createGameOne(int64_t stake, int bonusCount);
+    static gameOne* createGameOne(int64_t stake, int bonusCount) {
+        return build(&gameOne::initGameOne, stake, bonusCount);
+    }
     bool initGameOne(int64_t stake, int bonusCount);
 
     // A shell's tag is its place from the left.
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
-    void seashellAnim(ShellEffect effect);
+    void seashellAnim(Step step);
     int64_t getGoldNum() const;
     // True until a shell is chosen.
     bool checkFinish() const { return m_chosen == kNone; }

@@ -25,6 +25,8 @@ constexpr float kBarY = 400;
 constexpr Vec2 kStencilOffset{0, 6};
 constexpr Vec2 kTakePosition{300, 200};
 constexpr Vec2 kSpinPosition{980, 200};
+constexpr Color kLit{255, 255, 255};
+constexpr Color kUnlit{110, 100, 130};
 
 }  // namespace
 
@@ -36,16 +38,6 @@ gameSeven::~gameSeven() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-gameSeven* gameSeven::createGameSeven(int64_t stake, int bonusCount) {
-    gameSeven* game = create();
-    game->initGameSeven(stake, bonusCount);
-    return game;
-}
-
-gameSeven* gameSeven::create() {
-    return engine::create<gameSeven>();
-}
-
 bool gameSeven::init() {
     s_instance = this;
     setUpFrame();
@@ -53,19 +45,20 @@ bool gameSeven::init() {
     m_rangeLabel = addLabel(*this, kSilverFont, "", {middle, kRangeY}, kTextScale);
     m_triesLabel = addLabel(*this, kSilverFont, "", {middle, kTriesY}, kTextScale);
     showTries();
-    addButton(*this, "game2take.png", kTakePosition, kTagTake, this, &gameSeven::buttonPressed);
-    addButton(*this, "game2rise.png", kSpinPosition, kTagSpin, this, &gameSeven::buttonPressed);
+    m_take = addButton(*this, "game2take.png", kTakePosition, kTagTake, this, &gameSeven::buttonPressed);
+    m_spin = addButton(*this, "game2rise.png", kSpinPosition, kTagSpin, this, &gameSeven::buttonPressed);
     addSprite(*this, "game2tiao.png", {middle, kBarY});
     buildColumns(*this, {middle, kBarY}, "game2tou.png", kStencilOffset);
-    m_enabled = true;
+    setPlayersTurn(true);
     return true;
 }
 
-void gameSeven::initGameSeven(int64_t stake, int bonusCount) {
+bool gameSeven::initGameSeven(int64_t stake, int bonusCount) {
     m_stake = stake;
     m_bonusCount = bonusCount;
     const auto [low, high] = bonus::announcedRange(stake, bonusCount);
     m_rangeLabel->setText(fmt::format("WIN BETWEEN {} AND {} CREDITS", low, high));
+    return true;
 }
 
 digitTile* gameSeven::createTile(int column) const {
@@ -74,6 +67,13 @@ digitTile* gameSeven::createTile(int column) const {
 
 void gameSeven::showTries() {
     m_triesLabel->setText(fmt::format("YOU HAVE {} TRIES LEFT...", m_tries));
+}
+
+// TAKE works before the first spin too, but there is nothing to take yet, so it stays dark.
+void gameSeven::setPlayersTurn(bool on) {
+    m_enabled = on;
+    m_spin->setColor(on ? kLit : kUnlit);
+    m_take->setColor(on && m_tries < bonus::kNumberTries ? kLit : kUnlit);
 }
 
 void gameSeven::buttonPressed(Button& sender, TouchPhase phase) {
@@ -89,7 +89,7 @@ void gameSeven::buttonPressed(Button& sender, TouchPhase phase) {
 
 void gameSeven::startRanom() {
     if (!m_enabled) return;
-    m_enabled = false;
+    setPlayersTurn(false);
     m_win = bonus::drawNumber(m_stake, m_bonusCount, ZYL_Helper::rndInt);
     --m_tries;
     showTries();
@@ -108,7 +108,7 @@ void gameSeven::stopOne() {
 
 void gameSeven::restartRun() {
     if (m_tries > 0) {
-        m_enabled = true;
+        setPlayersTurn(true);
     } else {
         showWinGold();
     }

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "engine/core/Random.h"
-#include "engine/scene/Actions.h"
 #include "engine/scene/Stage.h"
 #include "shell/audio.h"
 #include "shell/ui.h"
@@ -30,6 +29,9 @@ constexpr float kPlaceSpacing = 0.18f;
 
 constexpr float kPlaceScale = 0.5f;
 constexpr float kPlaceGap = 24;
+constexpr float kPointerReach = 105;
+constexpr Vec2 kPromptShift{25, 0};
+constexpr float kPromptMargins = 440;
 constexpr float kFlickerSeconds = 1.5f;
 constexpr float kWayBackSeconds = 1;
 
@@ -38,12 +40,6 @@ constexpr float raceSeconds(int place) {
 }
 
 }  // namespace
-
-gameSix* gameSix::createGameSix(int64_t stake, int bonusCount) {
-    gameSix* game = create();
-    game->initGameSix(stake, bonusCount);
-    return game;
-}
 
 bool gameSix::initGameSix(int64_t stake, int bonusCount) {
     setUpFrame();
@@ -59,9 +55,7 @@ bool gameSix::initGameSix(int64_t stake, int bonusCount) {
     for (int track = 1; track <= SkiRace::kSkiers; ++track) buildTrack(track);
     writePlaceLabels();
 
-    m_prompt = addLabel(*this, kGoldFont, "Choose a contestant to win", m_course.center(), 1, kZPrompt);
-    fitToWidth(*m_prompt, m_course.width - 2 * m_skiers.front()->width());
-    m_prompt->run(act::blink(499.5f, 999));
+    buildPrompt();
     listenToTouches({.ended = [this](const Touch& touch) { pickSkier(toLocal(touch.location)); }});
     for (Sprite* skier : m_skiers) actReadEnd(*skier);
     return true;
@@ -70,7 +64,8 @@ bool gameSix::initGameSix(int64_t stake, int bonusCount) {
 void gameSix::buildCourse() {
     const Vec2 center = m_course.center();
     const float placeRowY = m_course.y + kPlaceRow * m_course.height;
-    addSprite(*this, "snowtitle.png", {center.x, placeRowY}, kZCourse);
+    Sprite* board = addSprite(*this, "snowtitle.png", {center.x, placeRowY}, kZCourse);
+    board->setScaleX(std::min(1.0f, m_course.width / board->width()));
     for (int i = 0; i < SkiRace::kSkiers; ++i) {
         const Vec2 position{m_course.x + (kFirstPlace + i * kPlaceSpacing) * m_course.width, placeRowY};
         m_placeLabels.push_back(addLabel(*this, kGoldFont, "", position, kPlaceScale, kZCourse));
@@ -97,6 +92,20 @@ void gameSix::buildTrack(int track) {
     m_skiers.push_back(skier);
 }
 
+// An arrow at every skier, and the words in the room that is left before the finish line.
+void gameSix::buildPrompt() {
+    constexpr Vec2 kBob{18, 0};
+    m_prompt = addChild(make<Node>(), kZPrompt);
+    for (const Sprite* skier : m_skiers) {
+        addSprite(*m_prompt, "ski_pointer.png", skier->position() + Vec2{kPointerReach, 0})
+            ->run(act::forever(
+                act::sequence({act::moveBy(0.5f, kBob, ease::sineInOut), act::moveBy(0.5f, -kBob, ease::sineInOut)})));
+    }
+    Label* words = addLabel(*m_prompt, kGoldFont, "Choose a contestant to win", m_course.center() + kPromptShift);
+    fitToWidth(*words, m_course.width - kPromptMargins);
+    words->run(pulse(1.04f * words->scaleX(), words->scaleX()));
+}
+
 float gameSix::trackY(int track) const {
     return m_course.y + (kFirstTrack + (track - 1) * kTrackSpacing) * m_course.height;
 }
@@ -118,7 +127,7 @@ void gameSix::pickSkier(Vec2 point) {
     if (!nearest->boundingBox().contains(point)) return;
 
     m_enabled = false;
-    if (m_prompt) std::exchange(m_prompt, nullptr)->removeFromParent();
+    m_prompt->setVisible(false);
     playSoundIfOn("sound/game3_click");
     for (Sprite* skier : m_skiers) {
         skier->stopAllActions();
@@ -173,7 +182,7 @@ void gameSix::actEndLaster(Sprite& skier) {
     }
     m_win = m_rules.total();
     payNow(m_win);
-    after(0.5f, [this] { showWinGold(); });
+    finishWith(act::wait(0.5f));
 }
 
 void gameSix::setFlicker() {
@@ -199,8 +208,8 @@ void gameSix::actReadOut(Sprite& skier) {
     writePlaceLabels();
 }
 
-// The skier beats to show that it can be picked: only the first race has a prompt.
 void gameSix::actReadEnd(Sprite& skier) {
     m_enabled = true;
+    m_prompt->setVisible(true);
     skier.run(pulse(1.1f));
 }

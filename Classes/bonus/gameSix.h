@@ -5,25 +5,24 @@
 
 #include "bonus/miniGame.h"
 #include "bonus/rules/skiRace.h"
-#include "engine/nodes/Label.h"
-#include "engine/widgets/Button.h"
 
 // Frosty Peaks' ski race: the player backs one of five skiers, race after race, until that skier is knocked out.
 class gameSix : public miniGame {
 public:
     gameSix() : miniGame(6) {}
     static gameSix* create() { return engine::create<gameSix>(); }
-    static gameSix* createGameSix(int64_t stake, int bonusCount);
+    static gameSix* createGameSix(int64_t stake, int bonusCount) {
+        return build(&gameSix::initGameSix, stake, bonusCount);
+    }
     bool initGameSix(int64_t stake, int bonusCount);
 
     // The race has no buttons: a skier is picked by a tap on it.
     void buttonOkCancel(engine::Button& /*sender*/, engine::TouchPhase /*phase*/) {}
-    // Closes without paying again: the last race has paid the total.
-    void removeSelf(float seconds = 0) { gameOver(seconds); }
 
 private:
     void buildCourse();
     void buildTrack(int track);
+    void buildPrompt();
     void writePlaceLabels();
     // Tracks count from 1 at the bottom, and are the skiers' tags.
     float trackY(int track) const;
@@ -52,5 +51,5 @@ private:
     std::vector<engine::BitmapLabel*> m_placeLabels;
     engine::Label* m_startLabel = nullptr;
     engine::Label* m_totalLabel = nullptr;
-    engine::Label* m_prompt = nullptr;
+    engine::Node* m_prompt = nullptr;  // Shown on the player's turn.
 };

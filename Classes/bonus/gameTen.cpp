@@ -19,16 +19,6 @@ constexpr float kPrizeWidth = 120;
 
 }  // namespace
 
-gameTen* gameTen::create() {
-    return engine::create<gameTen>();
-}
-
-gameTen* gameTen::createGameTen(int64_t stake, int bonusCount) {
-    gameTen* game = create();
-    game->initGameTen(stake, bonusCount);
-    return game;
-}
-
 bool gameTen::initGameTen(int64_t stake, int bonusCount) {
     setUpFrame();
     m_table = bonus::loadFlowerTable();
@@ -55,5 +45,5 @@ void gameTen::dressCard(cardSprite& card, int type) {
 void gameTen::matchFound(int type) {
     m_win = m_prizes[type];
     once(kTurnSeconds, &gameTen::cardAnim);
-    after(kWinDelay, [this] { showWinGold(); });
+    finishWith(act::wait(kWinDelay));
 }

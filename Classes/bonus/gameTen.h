@@ -2,14 +2,16 @@
 
 #include "bonus/cardMatchGame.h"
 
-// Lotus Garden's mini-game: the first pair of flowers pays the prize that is written on its cards.
+// Lotus Garden's flower pairs: the first pair of flowers pays the prize that is written on its cards.
 class gameTen : public cardMatchGame {
 public:
     using flowerCard = Card;
 
     gameTen() : cardMatchGame(10, bonus::kFlowersToMatch) {}
-    static gameTen* create();
-    static gameTen* createGameTen(int64_t stake, int bonusCount);
+    static gameTen* create() { return engine::create<gameTen>(); }
+    static gameTen* createGameTen(int64_t stake, int bonusCount) {
+        return build(&gameTen::initGameTen, stake, bonusCount);
+    }
     bool initGameTen(int64_t stake, int bonusCount);
 
     int getCardType() const override;

@@ -3,7 +3,6 @@
 #include "bonus/flowerSprite.h"
 #include "bonus/rules/stake.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Actions.h"
 #include "shell/audio.h"
 #include "shell/ui.h"
 
@@ -19,7 +18,7 @@ constexpr float kTopRowY = 500;
 constexpr float kFlowerY = 600;
 constexpr float kSlotY = 30;
 constexpr float kPrizeScale = 0.6f;
-constexpr float kPrizeWidth = 150;
+constexpr float kPrizeWidth = 136;  // Inside a basket's rim.
 
 // The x of one of a row of things, a column apart and centred in the window.
 float columnX(int index, int count) {
@@ -30,12 +29,6 @@ float columnX(int index, int count) {
 
 gameThree::~gameThree() {
     if (s_instance == this) s_instance = nullptr;
-}
-
-gameThree* gameThree::createGameThree(int64_t stake, int bonusCount) {
-    gameThree* game = create();
-    game->initGameThree(stake, bonusCount);
-    return game;
 }
 
 bool gameThree::initGameThree(int64_t stake, int bonusCount) {

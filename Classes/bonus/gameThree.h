@@ -4,8 +4,6 @@
 
 #include "bonus/miniGame.h"
 #include "bonus/rules/pegDrop.h"
-#include "engine/nodes/Label.h"
-#include "engine/widgets/Button.h"
 
 class flowerSprite;
 
@@ -15,7 +13,9 @@ public:
     gameThree() : miniGame(3) {}
     ~gameThree() override;
     static gameThree* create() { return engine::create<gameThree>(); }
-    static gameThree* createGameThree(int64_t stake, int bonusCount);
+    static gameThree* createGameThree(int64_t stake, int bonusCount) {
+        return build(&gameThree::initGameThree, stake, bonusCount);
+    }
     // Null when no peg drop exists.
     static gameThree* getInstace() { return s_instance; }
     bool initGameThree(int64_t stake, int bonusCount);

@@ -8,7 +8,6 @@
 #include "bonus/rules/stake.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Actions.h"
 #include "shell/ui.h"
 
 using namespace engine;
@@ -28,12 +27,6 @@ ActionPtr lift() {
 }
 
 }  // namespace
-
-gameTwo* gameTwo::createGameTwo(int64_t stake, int bonusCount) {
-    gameTwo* game = create();
-    game->initGameTwo(stake, bonusCount);
-    return game;
-}
 
 bool gameTwo::initGameTwo(int64_t stake, int bonusCount) {
     m_stake = bonus::raisedStake(stake, bonusCount);
@@ -60,10 +53,7 @@ void gameTwo::buttonPressed(Button& sender, TouchPhase phase) {
     m_chosen = sender.tag();
     logLine("--->>>tag:%d", m_chosen);
     getNum();
-
-    const auto reveal = [this](RevealStep step) { return act::call([this, step] { cupAnim(step); }); };
-    run(act::sequence({reveal(kLiftChosen), act::wait(1), reveal(kCountUp), act::wait(2), reveal(kLiftOthers),
-                       act::wait(4), act::call([this] { showWinGold(); })}));
+    finishWith(steps(&gameTwo::cupAnim, {{Step::LiftChosen, 1}, {Step::CountUp, 2}, {Step::LiftOthers, 4}}));
 }
 
 void gameTwo::getNum() {
@@ -81,15 +71,15 @@ void gameTwo::getNum() {
     m_labels[m_chosen]->setText("0");
 }
 
-void gameTwo::cupAnim(RevealStep step) {
+void gameTwo::cupAnim(Step step) {
     switch (step) {
-        case kLiftChosen:
+        case Step::LiftChosen:
             m_title->setVisible(false);
             m_sacks[m_chosen]->run(lift());
             addDimming(*this);
             break;
-        case kCountUp: startUpdates(); break;
-        case kLiftOthers:
+        case Step::CountUp: startUpdates(); break;
+        case Step::LiftOthers:
             for (int i = 0; i < kSackCount; ++i) {
                 m_labels[i]->setVisible(true);
                 if (i != m_chosen) m_sacks[i]->run(lift());

@@ -3,22 +3,22 @@
 #include <vector>
 
 #include "bonus/miniGame.h"
-#include "engine/nodes/Label.h"
-#include "engine/widgets/Button.h"
 
 // Golden Dunes' sack pick: one of three sacks is lifted, and the prize under it counts up.
 class gameTwo : public miniGame {
 public:
-    enum RevealStep { kLiftChosen = 1, kLiftOthers = 2, kCountUp = 3 };
+    enum class Step { LiftChosen = 1, LiftOthers, CountUp };
 
     gameTwo() : miniGame(2) {}
     static gameTwo* create() { return engine::create<gameTwo>(); }
-    static gameTwo* createGameTwo(int64_t stake, int bonusCount);
+    static gameTwo* createGameTwo(int64_t stake, int bonusCount) {
+        return build(&gameTwo::initGameTwo, stake, bonusCount);
+    }
     bool initGameTwo(int64_t stake, int bonusCount);
 
     // A sack's tag is its place from the left.
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
-    void cupAnim(RevealStep step);
+    void cupAnim(Step step);
     // One frame of the count-up.
     void update(float seconds) override;
 

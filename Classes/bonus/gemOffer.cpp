@@ -3,9 +3,13 @@
 #include "map/buyLayer.h"
 #include "shell/Dialog.h"
 #include "shell/levelData.h"
+#include "shell/ui.h"
 
-Dialog* askForGems(engine::Node& screen, int cancelTag, int okTag, int z) {
+Dialog* askForGems(engine::Node& screen, const std::string& question, float questionY, int cancelTag, int okTag,
+                   int z) {
+    constexpr float kTextWidth = 560;
     Dialog* dialog = Dialog::create(&screen, "dialog1.png");
+    fitToWidth(*dialog->addText(kWhiteFont, question, {320, questionY}, 1), kTextWidth, 0.5f);
     dialog->addButton("cancelbut.png", "cancelbut.png", false, {170, 80}, cancelTag);
     dialog->addButton("surebut.png", "surebut.png", false, {450, 80}, okTag);
     return screen.addChild(dialog, z);

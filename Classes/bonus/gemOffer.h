@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Node;
@@ -10,8 +11,8 @@ class Dialog;
 
 // Selling something for gems, as the gamble and the digit bonus scene do.
 
-// Adds a dialog with CANCEL and OK. The caller gives it its words and its callback.
-Dialog* askForGems(engine::Node& screen, int cancelTag, int okTag, int z);
+// Adds a dialog with CANCEL and OK. The caller gives it its callback.
+Dialog* askForGems(engine::Node& screen, const std::string& question, float questionY, int cancelTag, int okTag, int z);
 
 // False, and nothing is taken, when the player has too few.
 [[nodiscard]] bool spendGems(int gems);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Actions.h"
 #include "machine/gameScene.h"
 #include "online/talkData.h"
 #include "shell/audio.h"
@@ -19,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kZWinDisplay = 1;
 constexpr float kPulseSeconds = 0.5f;
 
 }  // namespace
@@ -41,12 +39,15 @@ void miniGame::payNow(int64_t amount) {
     if (gameScene* machine = gameScene::getInstace()) machine->setAddGold(amount);
 }
 
+void miniGame::finishWith(const ActionPtr& show) {
+    run(act::sequence({show, act::call([this] { showWinGold(); })}));
+}
+
 void miniGame::showWinGold() {
     if (std::exchange(m_winShown, true)) return;
     m_enabled = false;
     playSoundIfOn("sound/coins-drop");
-    parent()->addChild(stageAnimation::createWinDisplay(m_win, true, m_winFadeIn, m_winShift), kZWinDisplay);
-    setVisible(false);
+    hideBehindWin(*this, stageAnimation::createWinDisplay(m_win, true, m_winFadeIn, m_winShift));
     once(stageAnimation::kWinDisplaySeconds, &miniGame::gameOver);
     reportBonusWin(fmt::format("小游戏{}赢得金币", m_number), m_win);
 }
@@ -60,6 +61,12 @@ ActionPtr pulse(float larger, float normal, unsigned times) {
     const ActionPtr beat = act::sequence(
         {act::scaleTo(kPulseSeconds, larger, ease::sineInOut), act::scaleTo(kPulseSeconds, normal, ease::sineInOut)});
     return times == kForever ? act::forever(beat) : act::repeat(beat, times);
+}
+
+void hideBehindWin(Node& game, Node* winDisplay) {
+    constexpr int kZUnderControls = 1;
+    game.parent()->addChild(winDisplay, kZUnderControls);
+    game.setVisible(false);
 }
 
 void reportBonusWin(const std::string& item, int64_t amount) {

@@ -61,10 +61,9 @@ void slotsGame::buttonPressed(Button& sender, TouchPhase phase) {
 
 void slotsGame::payDialog() {
     m_payGems = isUnlocked(m_selectIdx) ? 0 : bonus::kDigitGameGems.at(m_selectIdx);
-    Dialog* question = askForGems(*this, kTagCancel, kTagConfirm, kZDialog);
-    question->addText(kWhiteFont, fmt::format("Do you want spend {} gems to unlock it?", m_payGems), kDialogText,
-                      0.35f);
-    question->setCallbackFunc(this, &slotsGame::buttonOkCancel);
+    const std::string question = fmt::format("Do you want spend {} gems to unlock it?", m_payGems);
+    askForGems(*this, question, kDialogText.y, kTagCancel, kTagConfirm, kZDialog)
+        ->setCallbackFunc(this, &slotsGame::buttonOkCancel);
 }
 
 void slotsGame::buttonOkCancel(Node* sender) {

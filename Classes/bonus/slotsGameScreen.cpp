@@ -163,9 +163,12 @@ void slotsGame::buildDigitWindow() {
 
 void slotsGame::buildGuide() {
     m_guideLayer = addChild(make<Layer>(), kZGuide);
-    addSprite(*m_guideLayer, "guide_finger.png", {1060, 450})
-        ->run(act::forever(act::sequence(
-            {act::moveBy(1.5f, {0, -150}, ease::sineInOut), act::moveBy(0.5f, {0, 150}, ease::sineInOut)})));
+    // The fingertip goes the knob's way, which ends above the credits.
+    constexpr Vec2 kHandFromKnob{50, -25};
+    constexpr Vec2 kPull{0, kLeverPulledY - kLeverRest.y};
+    addSprite(*m_guideLayer, "guide_finger.png", kLeverRest + kHandFromKnob)
+        ->run(act::forever(
+            act::sequence({act::moveBy(1.5f, kPull, ease::sineInOut), act::moveBy(0.5f, -kPull, ease::sineInOut)})));
     addSprite(*m_guideLayer, "guide_arrows.png", {kLeverRest.x, 400});
 }
 

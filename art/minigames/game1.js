@@ -80,7 +80,8 @@ function prizeBubble() {
   });
 }
 
-function arrow() {
+/** Points down. */
+export function arrow() {
   const cast = gold(54, 38, 8, (g) => {
     polygon(g, [[-10, -16], [10, -16], [10, -5], [23, -5], [0, 16], [-23, -5], [-10, -5]]);
     fill(g);

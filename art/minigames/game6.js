@@ -5,6 +5,7 @@ import { range, seeded } from "../kit/math.js";
 import { shades } from "../kit/palette.js";
 import { ellipse, fill, flood, horizontalGradient, roundRect, stroke, verticalGradient } from "../kit/shapes.js";
 import { TIGHT_SHADOW, fillPath, modelled, strokePath } from "../recipes/worlds/builders/materials.js";
+import { arrow } from "./game1.js";
 
 const [WIDTH, HEIGHT] = [130, 108];
 const EDGE = "#0c1440";
@@ -115,6 +116,7 @@ export function frames() {
     "skiingman.png": skier,
     "sltskiingman.png.png": chosenSkier,
     "snowtitle.png": prizeBoard,
+    "ski_pointer.png": () => sprite(64, 84, (g) => place(g, arrow(), 0, 0, { rotation: Math.PI / 2, scale: 1.45 })),
     "redline.png": finishLine,
     "redflag_1.png": () => flag(-6),
     "redflag_2.png": () => flag(6),

@@ -54,13 +54,14 @@ public:
         EXPECT_TRUE(isSpinning()) << "the reels stay locked";
     }
 
-    // From now on the game reads this text as that table of xml/, or finds no such file.
-    void replaceTable(const std::string& file, const std::optional<std::string>& text) {
+    // From now on the game reads this text as that asset, or finds no such file.
+    void replaceAsset(const std::string& file, const std::optional<std::string>& text) {
         namespace fs = std::filesystem;
         if (fs::is_empty(m_assets.path())) {
-            for (const fs::directory_entry& entry : fs::directory_iterator(ROAMWELL_ASSET_DIR)) {
-                const fs::path twin = m_assets / entry.path().filename();
-                twin.filename() == "xml" ? fs::copy(entry, twin) : fs::create_symlink(entry, twin);
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ROAMWELL_ASSET_DIR)) {
+                const fs::path twin = m_assets / entry.path().lexically_relative(ROAMWELL_ASSET_DIR);
+                fs::create_directories(twin.parent_path());
+                if (!entry.is_directory()) fs::create_symlink(entry, twin);
             }
             engine::files::setFolders(m_assets.path(), engine::files::writableFolder());
         }

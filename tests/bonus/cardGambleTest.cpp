@@ -21,7 +21,8 @@ constexpr const char* kHeart = "card1but.png";
 // A line win, staked.
 class Gambler : public TestBonus {
 public:
-    explicit Gambler(int gems = 5) : TestBonus(1, {.saved = {{"save_gems", std::to_string(gems)}}}) {
+    explicit Gambler(int gems = 5, engine::Size window = {1280, 720})
+        : TestBonus(1, {.saved = {{"save_gems", std::to_string(gems)}}, .windowSize = window}) {
         spinTo({"12345", "12345", "77745"});
         EXPECT_TRUE(waitUntil([this] { return offersGamble(); }, 10));
         stake = lastWin();
@@ -35,6 +36,7 @@ public:
     void sitDown() {
         tap("cardwin2x.png");
         ASSERT_TRUE(waitUntil([this] { return findFrame(kCollect) != nullptr; }, 2));
+        wait(0.35);  // The table fades in.
     }
 
     void guess(const char* button, bool right) {
@@ -106,6 +108,30 @@ TEST(Gamble, CollectingAtOnceChangesNothing) {
     game.back();
     game.tap(kCollect);
     game.expectLeavesWith(0, game.stake);
+}
+
+// On a square screen the hearts come to lie where the machine's button was.
+TEST(Gamble, ADoubleTapOnItsButtonPlacesNoBet) {
+    Gambler game(5, {960, 720});
+    const engine::Vec2 button = game.centerOf(game.findFrame("cardwin2x.png"));
+    game.tap(button);
+    game.wait(0.2);
+    ASSERT_TRUE(game.findFrame(kHeart)->worldBox().contains(button));
+    game.tap(button);
+    game.wait(1.5);
+    game.tap(kCollect);
+    game.expectLeavesWith(0, game.stake);
+}
+
+TEST(Gamble, WithoutItsCardsItClosesAndLeavesTheStake) {
+    for (const char* file : {"res/cardgame.pvr.ccz", "res/cardgame.plist"}) {
+        SCOPED_TRACE(file);
+        Gambler game;
+        game.replaceAsset(file, std::nullopt);
+        game.tap("cardwin2x.png");
+        game.expectLeavesWith(0, game.stake);
+        EXPECT_EQ(game.log.count("the card sheet is missing or unusable"), 1);
+    }
 }
 
 TEST(Gamble, CollectingPaysWhatThePotHasGrownButNotDuringAGuess) {
@@ -200,6 +226,27 @@ TEST(Gamble, BuyingBackKeepsThePotAndTakesNoGuessUntilTheNextCardLies) {
     game.play(kRed, true);
     game.tap(kCollect);
     game.expectLeavesWith(3 * game.stake, 4 * game.stake);
+}
+
+TEST(Gamble, GemsBoughtOverItPayForTheOfferOnce) {
+    Gambler game(0);
+    game.sitDown();
+    game.play(kRed, false);
+    game.tap(kKeep);
+    game.wait(2);
+    levelData::getInstace()->setGems(3);
+    const engine::Vec2 close = game.centerOf(game.findFrame("btn_close.png"));
+    game.tap(close);
+    game.tap(close);
+    game.wait(1);
+    ASSERT_EQ(game.findAll<Dialog>().size(), 1);
+    game.tap(kKeep);
+    game.tap(kKeep);
+    game.back();
+    game.wait(1);
+    EXPECT_EQ(game.savedGems(), 2);
+    game.tap(kCollect);
+    game.expectLeavesWith(0, game.stake);
 }
 
 TEST(Gamble, WithoutGemsTheShopOpensAndThenTheOfferAgain) {

@@ -138,7 +138,9 @@ TEST_P(EarlyGames, SkiRacePaysThePrizesOfTheChosenSkiersPlaces) {
         const std::vector<int64_t> prizes = amountsShown();
         const std::vector<engine::Sprite*> skiers = game.findFrames("skiingman.png");
         const Node* skier = skiers.at(choice(5));
+        EXPECT_TRUE(game.shows("Choose a contestant to win"));
         game.tap(skier);
+        EXPECT_FALSE(game.shows("Choose a contestant to win"));
         game.tap(skiers.at(2));
         game.wait(5.2);
 
@@ -155,7 +157,7 @@ TEST_P(EarlyGames, SkiRacePaysThePrizesOfTheChosenSkiersPlaces) {
 
 TEST(Seashells, AShortTableFillsEveryShellAndPaysBeyond32Bits) {
     TestBonus game(1);
-    game.replaceTable("xml/sgame7Cfg.xml", tableXml({{2'000'000'000, 100}}));
+    game.replaceAsset("xml/sgame7Cfg.xml", tableXml({{2'000'000'000, 100}}));
     game.winBonus(3);
     game.tap("zhenzhu_1_3.png");
     game.wait(4.5);
@@ -176,7 +178,7 @@ TEST(PairFinderGame, TwoBlanksDealTheNextLevelAndNoCardTurnsMeanwhile) {
     std::vector<std::vector<int>> levels(5, {7, 8, 9, 10, 11, 0, 100, 0, 0, 0, 0});
     levels.front() = {1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0};
     TestBonus game(4);
-    game.replaceTable("xml/sgame5Cfg.xml", tableXml(levels));
+    game.replaceAsset("xml/sgame5Cfg.xml", tableXml(levels));
     game.winBonus(3);
     ASSERT_TRUE(game.awaitTurn());
     EXPECT_EQ(turnCardsToAPair(game), 0);

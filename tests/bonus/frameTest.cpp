@@ -1,5 +1,6 @@
-// What every mini-game does alike, tried on those that are quickest to play.
+// What every mini-game does alike.
 #include "bonus/cardSprite.h"
+#include "bonus/gameFive.h"
 #include "machine/optionLayer.h"
 #include "tests/bonus/TestBonus.h"
 #include "tests/bonus/tableXml.h"
@@ -22,6 +23,27 @@ TEST(MiniGame, KeepsTouchesAndTheBackKeyFromTheMachineUntilItHasPaid) {
     tryToGetAway();
     EXPECT_EQ(game.gained(), 0);
     game.expectPays(win);
+}
+
+TEST(MiniGame, PaysTheTopBetsWinOnceUnderAHailOfTapsAndKeys) {
+    for (int machine = 1; machine <= 11; ++machine) {
+        SCOPED_TRACE(machine);
+        TestBonus game(machine, {.saved = {{"save_explevel", "109"}, {"save_gold", "9000000000"}}});
+        game.tap("minus.png");  // Wraps round to the top bet.
+        game.winBonus(5);
+        std::mt19937 random(machine);
+        int64_t owed = 0;
+        for (int taps = 0; TestBonus::open(); ++taps) {
+            ASSERT_LT(taps, 20'000) << "the game is stuck";
+            const auto* ladder = dynamic_cast<gameFive*>(TestBonus::open());
+            owed = ladder ? ladder->ladder().totalUpTo(ladder->ladder().step()) : TestBonus::open()->win();
+            const engine::Vec2 place{random() % 1280, random() % 720};
+            game.down(place);
+            if (TestBonus::open()) game.back();
+            game.up(place);
+        }
+        game.expectPays(owed);
+    }
 }
 
 TEST(MiniGame, ReportsItsWinToAnalytics) {
@@ -83,11 +105,19 @@ TEST(MiniGame, WithoutAUsableTableItLogsClosesAndResumesTheMachine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " " + c.text.value_or("missing"));
         TestBonus game(c.machine);
-        game.replaceTable(c.file, c.text);
+        game.replaceAsset(c.file, c.text);
         game.winBonus(3);
         game.expectPays(0);
         EXPECT_EQ(game.log.count(c.file + " is missing or unusable"), 1);
     }
+}
+
+TEST(MiniGame, WithoutItsCardsHigherOrLowerClosesAndResumesTheMachine) {
+    TestBonus game(5);
+    game.replaceAsset("res/cardgame.pvr.ccz", std::nullopt);
+    game.winBonus(3);
+    game.expectPays(0);
+    EXPECT_EQ(game.log.count("the card sheet is missing or unusable"), 1);
 }
 
 TEST(Card, ShowsOneFaceAtATimeAndKeepsAnOpenOne) {

@@ -166,6 +166,18 @@ TEST(DigitScene, UnlockedGamesArePlayedFromTheDearestDown) {
     }
 }
 
+TEST(DigitScene, QuittingDuringASpinKeepsEitherTheUnlockOrThePrize) {
+    for (const auto& [seconds, paid] : {std::pair{4.3, false}, {4.8, true}}) {
+        DigitPlayer game(0);
+        const int64_t before = game.savedGold();
+        game.pull();
+        game.wait(seconds);
+        game.restart();
+        EXPECT_EQ(game.savedGold() > before, paid);
+        EXPECT_NE(game.isUnlocked(1), paid);
+    }
+}
+
 TEST(DigitScene, TooFewGemsOpenTheShopAndUnlockNothing) {
     DigitPlayer game(14);
     game.askToUnlock(2);
@@ -182,7 +194,7 @@ TEST(DigitScene, TooFewGemsOpenTheShopAndUnlockNothing) {
 TEST(DigitScene, WithoutUsableWeightsItRefusesTheSpinAndKeepsTheUnlock) {
     for (const char* table : {"<digits/>", "<digits><place><w>0</w><w>0</w></place></digits>"}) {
         DigitPlayer game(5);
-        game.replaceTable(bonus::kDigitWeightsFile, table);
+        game.replaceAsset(bonus::kDigitWeightsFile, table);
         game.openDigits();
         const int64_t before = game.savedGold();
         game.pull();
@@ -195,7 +207,7 @@ TEST(DigitScene, WithoutUsableWeightsItRefusesTheSpinAndKeepsTheUnlock) {
 
 TEST(DigitRules, ADigitNeedsARunningWeightAboveTheRoll) {
     TestBonus game(1);
-    game.replaceTable(bonus::kDigitWeightsFile, "<d><p><w>0</w><w>40</w><w>60</w></p></d>");
+    game.replaceAsset(bonus::kDigitWeightsFile, "<d><p><w>0</w><w>40</w><w>60</w></p></d>");
     gameData::getInstance()->loadSlotsGameCfg(bonus::kDigitWeightsFile);
     for (const auto& [roll, prize] : {std::pair{39, 100'007}, {40, 200'007}, {100, 7}}) {
         const bonus::Dice dice = LoadedDice::of({7, roll});

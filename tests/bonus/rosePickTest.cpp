@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Symbols, RosePick, WithBonusSymbols::counts());
 TEST_P(RosePick, PaysWhatThePickedRoseCountsUpTo) {
     TestBonus game(kRoseCastle, {.seed = static_cast<uint32_t>(GetParam())});
     // No multiple of the fifty counting steps, and two rows alike.
-    game.replaceTable("xml/sgame6Cfg.xml", tableXml({{7, 20}, {3, 20}, {7, 20}, {1'000'000'001, 20}, {11, 20}}));
+    game.replaceAsset("xml/sgame6Cfg.xml", tableXml({{7, 20}, {3, 20}, {7, 20}, {1'000'000'001, 20}, {11, 20}}));
     game.winBonus(GetParam());
     std::vector<int64_t> prizes{7, 3, 7, 1'000'000'001, 11};
     for (int64_t& prize : prizes) prize *= int64_t{game.bet()} * stakeFactor();
@@ -49,7 +49,7 @@ TEST_P(RosePick, PaysWhatThePickedRoseCountsUpTo) {
 
 TEST(Roses, LongAmountsStayOnASquareScreen) {
     TestBonus game(kRoseCastle, {.windowSize = {960, 720}});
-    game.replaceTable("xml/sgame6Cfg.xml", tableXml(std::vector(5, std::vector{1'000'000, 20})));
+    game.replaceAsset("xml/sgame6Cfg.xml", tableXml(std::vector(5, std::vector{1'000'000, 20})));
     game.winBonus(3);
     ASSERT_TRUE(game.awaitTurn());
     game.tap(game.open()->childByTag(0));
@@ -60,7 +60,7 @@ TEST(Roses, LongAmountsStayOnASquareScreen) {
 
 TEST(Roses, OnlyTheFirstPickCountsEvenWhenItWinsNothing) {
     TestBonus game(kRoseCastle);
-    game.replaceTable("xml/sgame6Cfg.xml", tableXml({{0, 100}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+    game.replaceAsset("xml/sgame6Cfg.xml", tableXml({{0, 100}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
     game.winBonus(3);
     ASSERT_TRUE(game.awaitTurn());
     game.tap(game.open()->childByTag(1));

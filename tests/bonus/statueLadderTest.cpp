@@ -54,7 +54,7 @@ TEST(Statues, EndAtTheSecondFailureOrOnTheTopRung) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.results);
         TestBonus game(kIdolIsland);
-        game.replaceTable(bonus::kStatueTable, tableXml(c.rungs));
+        game.replaceAsset(bonus::kStatueTable, tableXml(c.rungs));
         game.winBonus(3);
         EXPECT_EQ(climb(game), c.results);
 

@@ -95,14 +95,14 @@ int64_t playStatueLadder(int64_t stake) {
 int64_t playMiniGame(int machine, int bonusSymbols, int bet) {
     const int64_t stake = bonus::raisedStake(bet, bonusSymbols);
     switch (machine) {
-        case 1: return playOnePick(bonus::loadPrizeTable(bonus::kSeashellTable), stake);
+        case 1: return playOnePick(bonus::loadSeashellTable(), stake);
         case 2: return bonus::drawSackPrize(stake, rollPercent());
         case 3: return playPegDrop(stake);
         case 4: return playPairFinder(stake);
         case 5: return playCardLadder(bet, bonusSymbols);
         case 6: return playSkiRace(bet, bonusSymbols);
         case 7: return playNumberReels(bet, bonusSymbols);
-        case 8: return playOnePick(bonus::loadPrizeTable(bonus::kRoseTable, bonus::kRoseCount), stake);
+        case 8: return playOnePick(bonus::loadRoseTable(), stake);
         case 9: return playInstrumentMatch(stake);
         case 10: return playFlowerPairs(stake);
         case 11: return playStatueLadder(stake);

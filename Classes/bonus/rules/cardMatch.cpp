@@ -1,7 +1,5 @@
 #include "bonus/rules/cardMatch.h"
 
-#include <utility>
-
 #include "shell/gameData.h"
 
 namespace bonus {
@@ -11,12 +9,11 @@ void CardMatch::turn(int kind) {
 }
 
 PrizeTable loadFlowerTable() {
-    constexpr size_t kFlowerPictures = 6;
+    constexpr int kFlowerPictures = 6;
     gameData& tables = *gameData::getInstance();
     tables.loadSGame10Cfg(kFlowerTable);
-    PrizeTable table(tables.getSg10cfgLen());
-    for (int row = 0; row < std::ssize(table); ++row) table[row] = tables.getCfg10(row);
-    return usableOrEmpty(std::move(table), 1, kFlowerPictures);
+    return usableRows(
+        tables.getSg10cfgLen(), [&](int row) { return tables.getCfg10(row); }, 1, kFlowerPictures);
 }
 
 }  // namespace bonus

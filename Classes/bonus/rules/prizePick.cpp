@@ -1,29 +1,39 @@
 #include "bonus/rules/prizePick.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "bonus/rules/chance.h"
 #include "shell/gameData.h"
 
 namespace bonus {
 
-PrizeTable usableOrEmpty(PrizeTable table, size_t fewestRows, size_t mostRows) {
-    const bool charges = std::ranges::any_of(table, [](sgCfg row) { return row.first < 0; });
-    if (charges || table.size() < fewestRows || table.size() > mostRows) table.clear();
+namespace {
+
+PrizeTable loadPickTable(const char* file, int fewest, int most) {
+    gameData& tables = *gameData::getInstance();
+    tables.loadSGame6Cfg(file);
+    return usableRows(
+        tables.getSg6cfgLen(), [&](int row) { return tables.getCfg6(row + 1); }, fewest, most);
+}
+
+}  // namespace
+
+PrizeTable usableRows(int count, const std::function<sgCfg(int)>& rowAt, int fewest, int most) {
+    if (count < fewest || count > most) return {};
+    PrizeTable table;
+    for (int row = 0; row < count; ++row) {
+        if (table.emplace_back(rowAt(row)).first < 0) return {};
+    }
     return table;
 }
 
-PrizeTable loadPrizeTable(const std::string& file) {
-    gameData& tables = *gameData::getInstance();
-    tables.loadSGame6Cfg(file);
-    PrizeTable table;
-    for (int row = 1; row <= tables.getSg6cfgLen(); ++row) table.push_back(tables.getCfg6(row));
-    return usableOrEmpty(std::move(table));
+PrizeTable loadSeashellTable() {
+    return loadPickTable(kSeashellTable, 1, INT_MAX);
 }
 
-PrizeTable loadPrizeTable(const std::string& file, size_t choices) {
-    return usableOrEmpty(loadPrizeTable(file), choices, choices);
+PrizeTable loadRoseTable() {
+    return loadPickTable(kRoseTable, kRoseCount, kRoseCount);
 }
 
 std::vector<int64_t> prizesOf(const PrizeTable& table, int64_t stake) {

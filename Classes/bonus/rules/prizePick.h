@@ -1,6 +1,8 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,12 @@ inline constexpr const char* kSeashellTable = "xml/sgame7Cfg.xml";
 inline constexpr const char* kRoseTable = "xml/sgame6Cfg.xml";
 inline constexpr int kRoseCount = 5;
 
-// Empty when the table has too few or too many rows, or a negative prize.
-[[nodiscard]] PrizeTable usableOrEmpty(PrizeTable table, size_t fewestRows = 1, size_t mostRows = SIZE_MAX);
+// The rows that `rowAt` gives, from 0. Empty when they are too few or too many, or a prize is negative.
+[[nodiscard]] PrizeTable usableRows(int count, const std::function<sgCfg(int)>& rowAt, int fewest, int most = INT_MAX);
 
-// Reads the file afresh. Empty when it is unusable, as it is with a negative prize.
-[[nodiscard]] PrizeTable loadPrizeTable(const std::string& file);
-// Also empty unless it has exactly one row for each of the choices.
-[[nodiscard]] PrizeTable loadPrizeTable(const std::string& file, size_t choices);
+// Each reads its file afresh. Empty when it is unusable.
+[[nodiscard]] PrizeTable loadSeashellTable();
+[[nodiscard]] PrizeTable loadRoseTable();
 
 // Every row's prize, in the table's order.
 [[nodiscard]] std::vector<int64_t> prizesOf(const PrizeTable& table, int64_t stake);

@@ -11,9 +11,8 @@ namespace bonus {
 PrizeTable loadStatueTable() {
     gameData& tables = *gameData::getInstance();
     tables.loadSGame11Cfg(kStatueTable);
-    PrizeTable table(tables.getSg11cfgLen());
-    for (int rung = 0; rung < std::ssize(table); ++rung) table[rung] = tables.getCfg11(rung);
-    return usableOrEmpty(std::move(table), 2);
+    return usableRows(
+        tables.getSg11cfgLen(), [&](int rung) { return tables.getCfg11(rung); }, 2);
 }
 
 StatueLadder::StatueLadder(PrizeTable rungs, int64_t stake)

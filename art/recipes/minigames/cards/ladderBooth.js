@@ -15,31 +15,31 @@ import { paintBaize } from "./baize.js";
 import { cardFace } from "./deck.js";
 import { SUITS } from "./suits.js";
 
-// Where the game puts its card and its ladder.
+// Where the game puts its card and its ladder. Both frames end just inside a square screen's edges.
 const CARD = [392, 254];
-const LADDER = [966, 368];
+const LADDER = [957, 368];
 
 // A red frame with a bulb about every 40 pixels.
 function paintMarquee(g, x, y, width, height) {
-  const band = 22;
+  const band = 16;
   g.save();
   Object.assign(g, { shadowColor: "#10021c", shadowBlur: 40 });
   roundRect(g, x, y, width + 2 * band, height + 2 * band, 34);
   fill(g, verticalGradient(g, y - height / 2, y + height / 2, ["#e83048", "#901028"]));
   g.restore();
-  place(g, ring(width + 2 * band, height + 2 * band, 34, 7), x, y);
+  place(g, ring(width + 2 * band, height + 2 * band, 34, 5), x, y);
   const spots = (length) => {
     const count = Math.round((length - 30) / 40);
     return range(count + 1).map((index) => (index / count - 0.5) * (length - 30));
   };
   for (const side of SIDES) {
-    for (const along of spots(width)) bulb(g, x + along, y + (side * (height + band)) / 2, 4.6);
-    for (const along of spots(height)) bulb(g, x + (side * (width + band)) / 2, y + along, 4.6);
+    for (const along of spots(width)) bulb(g, x + along, y + (side * (height + band)) / 2, 3.8);
+    for (const along of spots(height)) bulb(g, x + (side * (width + band)) / 2, y + along, 3.8);
   }
 }
 
 function paintTable(g) {
-  const [x, y, width, height] = [384, 358, 480, 540];
+  const [x, y, width, height] = [386, 358, 412, 540];
   paintMarquee(g, x, y, width, height);
   paintBaize(g, x, y, width, height, 16);
   innerShadow(g, () => roundRect(g, x, y, width, height, 16), 14, "#001408c0", 4);
@@ -50,14 +50,14 @@ function paintTable(g) {
   place(g, ring(width, height, 16, 5), x, y);
   for (const side of SIDES) {
     [26, 18, 12].forEach((radius, index) => {
-      place(g, goldStar(radius), CARD[0] - 4 + side * 170, 215 + index * 56, { rotation: side * 0.2, shadow: true });
+      place(g, goldStar(radius), CARD[0] - 5 + side * 156, 215 + index * 56, { rotation: side * 0.2, shadow: true });
     });
   }
-  place(g, banner("HIGHER OR LOWER?", 420, 52, "blue", 37), x, 76, { shadow: true });
+  place(g, banner("HIGHER OR LOWER?", 360, 50, "blue", 33), x, 76, { shadow: true });
 }
 
 function paintTower(g) {
-  const [width, height] = [308, 602];
+  const [width, height] = [286, 602];
   paintMarquee(g, ...LADDER, width, height);
   recess(g, ...LADDER, width, height);
   glow(g, LADDER[0], 36, 90, "#ffc040");
@@ -67,7 +67,7 @@ function paintTower(g) {
 }
 
 function paintConjuring(g) {
-  const x = 719;
+  const x = 706;
   glow(g, x, 480, 170, "#ffd870", { alpha: 0.7, stretchY: 1.5 });
   [[-14, 150, 0], [24, 186, 2], [-20, 222, 1]].forEach(([along, y, kind]) => {
     strokePath(g, `M${x + along} ${y}Q${x + along} 330 ${x} 480`, "#ffe0d0a0", 1.2);

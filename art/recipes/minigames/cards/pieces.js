@@ -27,23 +27,23 @@ function guessButton(color, caption, pointing) {
     fill(g, verticalGradient(g, -20, 20, FACES.gold));
   });
   const face = (g) => {
-    place(g, outline(arrow, 2.5, shades(color).outline, 2), -68, -1);
-    write(g, caption, 20, -1, 36, { ...captionStyle(color), maxWidth: 122 });
+    place(g, outline(arrow, 2.5, shades(color).outline, 2), 0, -20);
+    write(g, caption, 0, 23, 36, { ...captionStyle(color), maxWidth: 130 });
   };
-  return buttonFrame(210, 90, color, face, { radius: 26, sparkle: true });
+  return buttonFrame(176, 122, color, face, { radius: 26, sparkle: true });
 }
 
-// The game writes the amount on the left.
+// The game writes the amount on the left. The right stays clear of a square screen's edge.
 function ladderStep(lit) {
   return sprite(300, 62, (g) => {
     if (lit) {
-      place(g, button(290, 53, 16, "green", 5));
+      place(g, button(276, 53, 16, "green", 5), -9, 0);
     } else {
-      place(g, well(290, 52, 16, 3.5, ["#1c0418", "#5c0c30"]));
-      roundRect(g, 0, -12, 274, 20, 9);
+      place(g, well(276, 52, 16, 3.5, ["#1c0418", "#5c0c30"]), -9, 0);
+      roundRect(g, -9, -12, 260, 20, 9);
       fill(g, verticalGradient(g, -24, 0, ["#ffffff26", "#ffffff04"]));
     }
-    write(g, "CREDITS", 84, 0, 24, { ...WHITE_TEXT, outline: lit ? shades("green").outline : "#2a0620" });
+    write(g, "CREDITS", 74, 0, 22, { ...WHITE_TEXT, outline: lit ? shades("green").outline : "#2a0620" });
   });
 }
 
