@@ -15,9 +15,9 @@ using namespace engine;
 namespace {
 
 constexpr float kTopGap = 5;
-constexpr Vec2 kTimeOffset{0, -40};
-constexpr Color kTimeColor{250, 100, 0};
-constexpr float kTimeScale = 0.2f;
+constexpr Vec2 kTimeOffset{0, -38};
+constexpr Color kTimeColor{255, 170, 40};
+constexpr float kTimeScale = 0.3f;
 
 }  // namespace
 

@@ -24,15 +24,9 @@ namespace {
 
 constexpr char kMusic[] = "music/bonus_game_dugeons_bg";
 constexpr float kListenDelay = 0.5f;
-constexpr float kCounterWidth = 152;
-constexpr float kCounterScale = 0.5f;
+constexpr int kCounterRoom = 10;     // Characters.
 constexpr float kCloudSpeed = 0.2f;  // A frame.
 constexpr float kCloudHalfWidth = 265;
-
-void showCounter(Label& label, int64_t amount) {
-    label.setText(amountText(amount));
-    fitToWidth(label, kCounterWidth, kCounterScale);
-}
 
 }  // namespace
 
@@ -140,7 +134,7 @@ void menuScene::update(float /*seconds*/) {
 
 void menuScene::setGold(int64_t delta) {
     showGold += delta;
-    showCounter(*goldLabel, showGold);
+    showAmount(*goldLabel, showGold, kCounterRoom);
 }
 
 void menuScene::updateGold() {
@@ -148,7 +142,7 @@ void menuScene::updateGold() {
 }
 
 void menuScene::updateGmes() {
-    showCounter(*gemsLabel, levelData::getInstace()->getGems());
+    showAmount(*gemsLabel, levelData::getInstace()->getGems(), kCounterRoom);
 }
 
 void menuScene::updateCloud() {

@@ -16,7 +16,6 @@ namespace {
 constexpr float kWideAspect = 1.77f;
 constexpr float kAmountScale = 0.5f;
 constexpr float kAmountShrink = 0.05f;
-constexpr float kSmallestAmountScale = 0.15f;  // The shrinking would end in a label turned upside down.
 constexpr float kDimOverhang = 200;
 constexpr Vec2 kDimOrigin{-130, 0};
 constexpr float kPopInSeconds = 1.5f;
@@ -65,7 +64,9 @@ engine::Button* addButton(Node& parent, const ButtonFrames& frames, Vec2 positio
 void showAmount(engine::Label& label, int64_t amount, int fittingCharacters) {
     label.setText(amountText(amount));
     const float scale = Tools::setFontScale(label.text(), kAmountScale, kAmountShrink, fittingCharacters);
-    label.setScale(std::max(scale, kSmallestAmountScale));
+    // Those even steps soon take off more than the box asks for, and would end in a label turned upside down.
+    const float fittingShare = static_cast<float>(fittingCharacters) / static_cast<float>(label.text().size());
+    label.setScale(std::max(scale, kAmountScale * std::min(fittingShare, 1.0f)));
 }
 
 void fitToWidth(Node& node, float maxWidth, float scale) {

@@ -139,7 +139,7 @@ function betBanner() {
   });
 }
 
-// The game writes a small orange countdown 40 below the middle.
+// The game writes a small orange countdown 38 below the middle.
 function offerBadge() {
   return sprite(110, 100, (g) => {
     for (const side of [-1, 1]) {
@@ -149,9 +149,9 @@ function offerBadge() {
     place(g, rosette(39, "red"), 0, -9, { shadow: TIGHT_SHADOW });
     write(g, "50%", 0, -16, 26, { face: FACES.cream, outline: COLORS.red.outline });
     write(g, "OFF", 0, 4, 17, { face: FACES.white, outline: COLORS.red.outline });
-    roundRect(g, 0, 39.5, 76, 16, 8);
-    fill(g, verticalGradient(g, 32, 48, ["#05031c", "#1b1560"]));
-    place(g, ring(76, 16, 8, 2.5), 0, 39.5);
+    roundRect(g, 0, 37.5, 96, 21, 10);
+    fill(g, verticalGradient(g, 27, 48, ["#05031c", "#1b1560"]));
+    place(g, ring(96, 21, 10, 2.5), 0, 37.5);
   });
 }
 
