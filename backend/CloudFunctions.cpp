@@ -228,6 +228,9 @@ Function findFunction(const std::string& name) {
 
 Database openAndPrepare(const std::filesystem::path& file) {
     Database database(file);
+    // Or a bad page would fail the calls that need it, at every start from now on.
+    const std::string verdict = database.run("PRAGMA integrity_check(1)").at(0).at(0);
+    if (verdict != "ok") throw Database::Damaged(verdict);
     database.transaction([&] {
         for (const char* table : kSchema) database.run(table);
         for (const SamplePerson& person : kSampleFriends) {
@@ -238,11 +241,12 @@ Database openAndPrepare(const std::filesystem::path& file) {
     return database;
 }
 
-Database openOrReplace(const std::filesystem::path& file) {
+Database openOrReplace(const std::filesystem::path& file, std::filesystem::path& setAside) {
     try {
         return openAndPrepare(file);
     } catch (const Database::Damaged&) {
-        std::filesystem::rename(file, file.string() + ".damaged-" + randomHex(8));
+        setAside = file.string() + ".damaged-" + randomHex(8);
+        std::filesystem::rename(file, setAside);
         return openAndPrepare(file);
     }
 }
@@ -255,7 +259,8 @@ Reply Reply::error(int status, const std::string& message) {
     return {status, answer.finish()};
 }
 
-CloudFunctions::CloudFunctions(const std::filesystem::path& databaseFile) : m_database(openOrReplace(databaseFile)) {}
+CloudFunctions::CloudFunctions(const std::filesystem::path& databaseFile)
+    : m_database(openOrReplace(databaseFile, m_damagedFile)) {}
 
 Reply CloudFunctions::call(const std::string& function, const std::string& body) {
     const Function run = findFunction(function);

@@ -30,6 +30,8 @@ class CloudFunctions {
 public:
     // A damaged database is set aside and a new one begun.
     explicit CloudFunctions(const std::filesystem::path& databaseFile);
+    // Where that one is kept; empty when there was none.
+    const std::filesystem::path& damagedFile() const { return m_damagedFile; }
 
     // 404 for an unknown function, 400 for a bad body; a call that fails stores nothing.
     Reply call(const std::string& function, const std::string& body);
@@ -38,6 +40,7 @@ public:
 
 private:
     std::mutex m_mutex;
+    std::filesystem::path m_damagedFile;
     Database m_database;
     VersionReply m_version;
 };

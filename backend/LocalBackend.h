@@ -32,6 +32,7 @@ public:
     // What a client must trust. Empty without TLS.
     std::filesystem::path certificateFile() const { return m_tls ? m_tls->certificate : std::filesystem::path(); }
 
+    const std::filesystem::path& damagedDatabase() const { return m_functions.damagedFile(); }
     void setVersionReply(const VersionReply& reply) { m_functions.setVersionReply(reply); }
 
 private:

@@ -103,8 +103,9 @@ void menuScene::runEvaluateTime(float /*seconds*/) {
 
 void menuScene::showRoate() {
     if (ZYL_Plat_Review::canReview() == 0) return;
-    const std::string text = fmt::format("Do you like this game? please take \na moment to rate it.You can get \n{} credits.",
-                                         GameComponent::getInstance()->rateCoin);
+    const std::string text =
+        fmt::format("Do you like this game? please take \na moment to rate it.You can get \n{} credits.",
+                    GameComponent::getInstance()->rateCoin);
     Dialog* dialog = Dialog::create(this, "dialog1.png");
     dialog->addText(kWhiteFont, text, {320, 180}, 0.4f);
     dialog->setCallbackFunc(this, &menuScene::buttonCallBack);
@@ -115,11 +116,11 @@ void menuScene::showRoate() {
 
 void menuScene::answerRating(bool rated) {
     if (rated) {
-        ZYL_Plat_Review::commit_review();
         const int reward = GameComponent::getInstance()->rateCoin;
         talkData::getInstance()->onEventParam("点击评论次数");
         reportCreditsGained("评论领取金币", reward);
         grantCredits(reward);
+        ZYL_Plat_Review::commit_review();  // Last, since it saves at once: a kill must not come between the two.
     } else {
         ZYL_Plat_Review::commit_cancelReview(ZYL_Plat_Review::kAskAgain);
     }
@@ -143,8 +144,10 @@ void menuScene::createSpecialBtn() {
 
     const ScreenLayout screen = screenLayout();
     saleButton = addMapButton(*this, "btn_specialSale.png", {}, kTagOffer);
-    saleButton->setPosition(screen.margin.x + saleButton->width() / 2, screen.visible.height - saleButton->height() - 100);
-    saleTimeLabel = addLabel(*saleButton, kWhiteFont, Tools::showTimeForSec(saleSeconds), {140, saleButton->height() / 2 + 3}, 0.4f);
+    saleButton->setPosition(screen.margin.x + saleButton->width() / 2,
+                            screen.visible.height - saleButton->height() - 100);
+    saleTimeLabel = addLabel(*saleButton, kWhiteFont, Tools::showTimeForSec(saleSeconds),
+                             {140, saleButton->height() / 2 + 3}, 0.4f);
     saleTimeLabel->setTag(kTagOfferTime);
 }
 

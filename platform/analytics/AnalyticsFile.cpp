@@ -109,5 +109,7 @@ void AnalyticsFile::append(const std::string& line) {
 
     m_file << line << std::flush;
     m_bytes += line.size();
-    if (!m_file && !std::exchange(m_failureLogged, true)) engine::logLine("cannot write %s", m_path.c_str());
+    if (m_file) return;
+    m_file.close();  // A stream that has failed writes nothing more, even when the disk has room again.
+    if (!std::exchange(m_failureLogged, true)) engine::logLine("cannot write %s", m_path.c_str());
 }

@@ -1,11 +1,14 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "ZYLILE/core/GameModel.h"
 #include "backend/LocalBackend.h"
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
+#include "engine/widgets/MessageBox.h"
 #include "online/BaseDefine.h"
 #include "online/talkData.h"
 #include "platform/analytics/AnalyticsFile.h"
@@ -23,11 +26,17 @@ std::string writable(const char* name) {
 std::string loadDeviceId() {
     const std::string path = writable("device-id");
     std::string id;
-    if (!(std::ifstream(path) >> id)) {
+    std::ifstream(path) >> id;
+    if (id.size() != kDeviceIdDigits || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
         id = backend::randomHex(kDeviceIdDigits);
         std::ofstream(path) << id << '\n';
     }
     return id;
+}
+
+void tellPlayer(const std::string& message) {
+    engine::logLine("%s", message.c_str());
+    engine::showMessageBox(message);
 }
 
 // The loading scene has not read the configuration yet.
@@ -67,8 +76,15 @@ void DesktopPlatform::startLocalBackend() {
             .tls = channel != BaseDefine::kTestChannel,
         });
     } catch (const std::runtime_error& error) {
-        engine::logLine("playing offline, because the local backend did not start: %s", error.what());
+        tellPlayer(
+            fmt::format("Friends and gifts are off until the next start. Check that {} can be written to and "
+                        "that the disk is not full ({}).",
+                        writable("backend"), error.what()));
         return;
+    }
+    if (const auto& kept = m_backend->damagedDatabase(); !kept.empty()) {
+        tellPlayer("The list of friends and gifts was damaged, so a new one has begun. The old file is kept as " +
+                   kept.string());
     }
     Deployment& settings = deployment();
     settings.testHost = settings.backendHost = m_backend->host();

@@ -1,7 +1,6 @@
 #include "engine/system/Store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 
 #include "engine/system/Files.h"
 #include "tests/support/BareEngine.h"
+#include "tests/support/FullDisk.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -108,17 +108,9 @@ TEST(Store, AFullDiskIsReportedOnceAndNothingIsLostWhenThereIsRoomAgain) {
     const TempFolder folder;
     {
         OpenStore saved(folder);
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{1, usual.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
         saved.setInt("gold", 9);
-        const bool flushed = saved.flush() || saved.flush();
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-
-        EXPECT_FALSE(flushed);
+        const FullDisk full;
+        EXPECT_FALSE(saved.flush() || saved.flush());
         EXPECT_THAT(saved.troubles, ElementsAre(HasSubstr("cannot be saved")));
     }
     EXPECT_EQ(OpenStore(folder).getInt("gold"), 9);

@@ -12,6 +12,7 @@
 #include "backend/Database.h"
 #include "engine/scene/Stage.h"
 #include "tests/map/MapGame.h"
+#include "tests/mishaps/Killer.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -103,27 +104,19 @@ const Scene kScenes[] = {
     {"Gift", {{"save_gold", "500000"}}, connectAndTakeGift, 2, noGiftPaysTwice},
 };
 
-// By a timer of its own, which hits a frame more surely than another process could.
-void killSelfIn(nanoseconds delay) {
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGKILL;
-    const itimerspec when{.it_interval{}, .it_value{delay / 1s, std::max((delay % 1s).count(), 1L)}};
-    timer_t timer{};
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0) abort();
-}
-
 class Kill : public testing::TestWithParam<Scene> {
 protected:
     // Frames count from 1; 0 stands for the time before the game.
     struct Frame {
         Belongings belongings;
         nanoseconds length;
+        int writes;
         int deeds;
     };
     struct Aim {
         size_t afterFrame;
-        nanoseconds delay;
+        std::optional<int> writes;  // Or else by the clock.
+        nanoseconds delay{};
     };
 
     void SetUp() override {
@@ -144,26 +137,29 @@ protected:
     void rehearse() {
         const TempFolder folder;
         copyStartTo(folder);
+        killer::WriteWatch watch(folder.path());
         auto lastEnd = steady_clock::now();
         MapGame game({.launch = false, .dataFolder = folder.path()});
-        frames = {{belongingsOf(game), {}, 0}};
+        frames = {{belongingsOf(game), {}, 0, 0}};
         game.afterFrame = [&] {
             const nanoseconds length = steady_clock::now() - lastEnd;
             const Belongings belongings = belongingsOf(game);
             const bool changed = belongings != frames.back().belongings;
             if (changed) m_eventfulFrames.push_back(frames.size());
-            frames.push_back({belongings, length, frames.back().deeds + (changed ? 1 : 0)});
+            frames.push_back({belongings, length, watch.takeCount(), frames.back().deeds + (changed ? 1 : 0)});
             lastEnd = steady_clock::now();
         };
         perform(game);
     }
 
-    // Most frames change nothing, so three kills in four go for one that does, and the rest for the start-up or any.
+    // Chance alone would hardly ever fall between two writes of a frame that matters, so half the kills do just that.
+    // A quarter fall anywhere in such a frame, and the rest in the start-up or in any frame.
     Aim takeAim(int round) {
-        const auto below = [this](size_t count) { return m_dice() % count; };
+        const auto below = [this](size_t count) { return m_dice() % std::max<size_t>(count, 1); };
         size_t frame = m_eventfulFrames.at(below(m_eventfulFrames.size()));
-        if (round % 4 == 0) frame = round % 8 == 0 ? 1 : 1 + below(frames.size() - 1);
-        return {frame - 1, nanoseconds(below(frames[frame].length.count() + 1))};
+        if (round % 2 == 0) return {frame - 1, 1 + below(frames[frame].writes)};
+        if (round % 4 == 3) frame = round % 8 == 3 ? 1 : 1 + below(frames.size() - 1);
+        return {frame - 1, {}, nanoseconds(below(frames[frame].length.count()))};
     }
 
     // Returns the number of frames that the child finished.
@@ -184,10 +180,16 @@ protected:
 
 private:
     static void playAsChild(const TempFolder& folder, Aim aim, size_t& finished) noexcept {
-        if (aim.afterFrame == 0) killSelfIn(aim.delay);
+        killer::WriteWatch watch(folder.path());
+        const auto armWhenDue = [&] {
+            if (finished != aim.afterFrame) return;
+            aim.writes ? watch.killAfter(*aim.writes) : killer::killIn(aim.delay);
+        };
+        armWhenDue();
         MapGame game({.launch = false, .dataFolder = folder.path()});
         game.afterFrame = [&] {
-            if (++finished == aim.afterFrame) killSelfIn(aim.delay);
+            ++finished;
+            armWhenDue();
         };
         perform(game);
         raise(SIGKILL);
