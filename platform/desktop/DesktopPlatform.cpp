@@ -97,6 +97,10 @@ backend::LocalBackend& DesktopPlatform::localBackend() {
     return *m_backend;
 }
 
+JavaSide& DesktopPlatform::javaSide() {
+    return *m_javaSide;
+}
+
 void DesktopPlatform::refusePurchases(bool refuse) {
     m_javaSide->refusePurchases(refuse);
 }

@@ -8,6 +8,7 @@ namespace backend {
 class LocalBackend;
 }
 class AnalyticsFile;
+class JavaSide;
 class SandboxJavaSide;
 
 // What a phone and the studio's servers give the game, on a desktop: the deployment settings, a backend, the Java
@@ -18,6 +19,7 @@ public:
     DesktopPlatform();
     ~DesktopPlatform();
 
+    JavaSide& javaSide();
     void refusePurchases(bool refuse);
     void refuseLogins(bool refuse);
 

@@ -22,6 +22,8 @@ namespace {
 constexpr int kBackPercent = 4;
 constexpr int kHoldPercent = 6;
 constexpr int kDragPercent = 10;
+constexpr int kFumblePercent = 4;
+constexpr int kFlurryPercent = 6;
 constexpr int kOnButtonPercent = 80;
 constexpr int kOnLargestButtonPercent = 35;  // SPIN or a world: what moves the game on.
 // Mostly quick fingers, which find the races, with a rest now and then to let a spin or a game run out.
@@ -30,6 +32,7 @@ constexpr float kQuickPauseSeconds = 0.3f;
 constexpr float kRestSeconds = 4;
 constexpr float kLongestHoldSeconds = 2.5f;
 constexpr int kLongestDragFrames = 30;
+constexpr int kLapsePercent = 10;  // Of a keen monkey's moves are as wild as any.
 constexpr int kGamblePercent = 25;
 constexpr float kKeenPauseSeconds = 2.5f;
 constexpr Vec2 kLeverPull{0, -200};
@@ -72,7 +75,7 @@ void Monkey::play(double seconds) {
     const int64_t end = engine::wallClockMillis() + std::llround(seconds * 1000);
     while (engine::wallClockMillis() < end && !m_game.hasQuit()) {
         float pause = between(0, kKeenPauseSeconds);
-        if (!m_keen || !playMachine()) {
+        if (!m_keen || below(100) < kLapsePercent || !playMachine()) {
             act();
             pause = between(0, below(100) < kRestPercent ? kRestSeconds : kQuickPauseSeconds);
         }
@@ -97,21 +100,45 @@ bool Monkey::playMachine() {
 }
 
 void Monkey::act() {
-    const int roll = below(100);
+    int roll = below(100);
+    const auto rolled = [&roll](int percent) { return (roll -= percent) < 0; };
     const Node* target = pickTarget();
-    const Vec2 place = target ? Harness::centerOf(target) : anywhere();
-    if (roll < kBackPercent || wouldQuit(place)) {
+    const Vec2 place = placeOf(target);
+    if (rolled(kBackPercent) || wouldQuit(place)) {
         m_game.back();
-    } else if (roll < kBackPercent + kHoldPercent) {
+    } else if (rolled(kHoldPercent)) {
         m_game.hold(place, between(0, kLongestHoldSeconds));
-    } else if (roll < kBackPercent + kHoldPercent + kDragPercent) {
+    } else if (rolled(kDragPercent)) {
         const Vec2 to = anywhere();
         m_game.drag(place, to, 1 + below(kLongestDragFrames));
+    } else if (rolled(kFumblePercent)) {
+        fumble(place);
+    } else if (rolled(kFlurryPercent)) {
+        flurry();
     } else if (target) {
         use(*target);
     } else {
         m_game.tap(place);
     }
+}
+
+// The finger lifts under whatever the back key has opened meanwhile.
+void Monkey::fumble(Vec2 place) {
+    m_game.down(place);
+    m_game.back();
+    m_game.wait(between(0, kQuickPauseSeconds));
+    m_game.up(place);
+}
+
+// Taps that a slow frame has kept waiting arrive all at once.
+void Monkey::flurry() {
+    Vec2 place = placeOf(pickTarget());
+    for (int taps = 2 + below(3); taps > 0 && !wouldQuit(place); --taps) {
+        engine::stage().touch(engine::TouchPhase::Began, place);
+        engine::stage().touch(engine::TouchPhase::Ended, place);
+        if (below(2) == 0) place = placeOf(pickTarget());
+    }
+    m_game.frames(1);
 }
 
 void Monkey::use(const Node& target) {
@@ -135,6 +162,10 @@ const Node* Monkey::pickTarget() {
     if (choices.empty() || roll >= kOnButtonPercent) return nullptr;
     if (roll < kOnLargestButtonPercent) return std::ranges::max(choices, {}, areaOf);
     return choices[below(choices.size())];
+}
+
+Vec2 Monkey::placeOf(const Node* target) {
+    return target ? Harness::centerOf(target) : anywhere();
 }
 
 Vec2 Monkey::anywhere() {

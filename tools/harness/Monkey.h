@@ -11,7 +11,8 @@ namespace engine {
 class Node;
 }
 
-// Plays at random: taps, holds, drags and back keys, mostly on live buttons. It never confirms the exit dialog.
+// Plays at random: taps, holds, drags and back keys, also on top of each other, mostly on live buttons. It never
+// confirms the exit dialog.
 class Monkey {
 public:
     Monkey(Harness& game, uint32_t seed) : m_game(game), m_dice(seed) {}
@@ -30,7 +31,10 @@ public:
 private:
     bool playMachine();
     void act();
+    void fumble(engine::Vec2 place);
+    void flurry();
     const engine::Node* pickTarget();
+    engine::Vec2 placeOf(const engine::Node* target);
     engine::Vec2 anywhere();
     bool wouldQuit(engine::Vec2 location) const;
     int below(size_t count);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "bonus/miniGame.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view kCredits = "金币";
 constexpr std::string_view kGems = "钻石";
 constexpr std::string_view kBet = "游戏消耗金币";
+constexpr std::string_view kBonusAnnounced = "bounds次数";
 // Pays every step, and reports only the last.
 constexpr std::string_view kCardLadderWin = "小游戏5赢得金币";
 
@@ -58,6 +60,7 @@ void Ledger::open() {
     m_gems = levelData::getInstace()->getGems();
     m_openWorldsCost = openWorldsCost();
     m_reportFellShort = false;
+    forgetUnfinished();
 }
 
 void Ledger::audit() {
@@ -65,8 +68,16 @@ void Ledger::audit() {
     if (player.getGold() < 0 || player.getGems() < 0) {
         throw std::runtime_error(fmt::format("{} credits and {} gems", player.getGold(), player.getGems()));
     }
+    auditResults();
     auditGems();
     if (!isInMiniGame()) auditCredits();  // Those report and pay at different moments.
+}
+
+void Ledger::auditResults() const {
+    const int most = gameScene::getInstace() ? 1 : 0;
+    if (std::min(m_spinsOwed, m_miniGamesOwed) < 0 || std::max(m_spinsOwed, m_miniGamesOwed) > most) {
+        throw std::runtime_error(fmt::format("{} spins and {} mini-games are owed", m_spinsOwed, m_miniGamesOwed));
+    }
 }
 
 void Ledger::auditCredits() {
@@ -115,7 +126,10 @@ void Ledger::itemPurchase(std::string_view item, int amount, double /*price*/) {
     count(item);
     const int machine = levelData::getInstace()->getGameLevel();
     if (item == kCardLadderWin) m_reportFellShort = true;
-    if (item.starts_with("小游戏")) ++m_tally[fmt::format("mini-game {:2} finished", machine)];
+    if (item.starts_with("小游戏")) {
+        --m_miniGamesOwed;
+        ++m_tally[fmt::format("mini-game {:2} finished", machine)];
+    }
     if (item != kBet) return;
 
     ++m_tally[fmt::format("spins on machine {:2}", machine)];
@@ -131,6 +145,7 @@ void Ledger::itemUse(std::string_view item, int amount) {
 
 void Ledger::event(std::string_view name, const Parameters& /*parameters*/) {
     count(name);
+    if (name == kBonusAnnounced) ++m_miniGamesOwed;
 }
 
 void Ledger::chargeRequest(std::string_view /*orderId*/, std::string_view /*iapId*/, double /*amount*/,

@@ -26,7 +26,7 @@ struct Player {
 constexpr std::array<Player, 5> kPlayers{{
     {"new", 50'000, 5, 0},
     {"poor", 3000, 0, 3, true},
-    {"broke", 20'000, 0, 25, true, true},
+    {"broke", 300, 0, 25, true, true},
     {"rich", 5'000'000'000, 2000, 45},
     {"top-level", 900'000'000, 150, 109},
 }};
@@ -35,6 +35,7 @@ constexpr std::array<engine::Size, 2> kScreens{{{1280, 720}, {1024, 768}}};
 constexpr int kFramesPerSecond = 60;
 constexpr int kLongestBoutSeconds = 60;
 constexpr int kLongestAwaySeconds = 14 * 3600;  // Past every countdown.
+constexpr int kSlowestAnswerSeconds = 40;
 constexpr int kPlantPercent = 12;
 constexpr int kDrawPercent = 5;  // Of the checks. One picture costs as much as minutes of play.
 
@@ -85,6 +86,7 @@ void Soak::play(double seconds) {
     while (static_cast<double>(m_frames) < seconds * kFramesPerSecond) {
         m_monkey.setKeen(chance(60));
         m_lucky = !player.getsNoHelp && chance(60);
+        m_javaSide.setDelay(chance(50) ? 0 : below(kSlowestAnswerSeconds * kFramesPerSecond));
         m_monkey.play(1 + below(kLongestBoutSeconds));
         m_lucky = false;
         if (chance(30)) disturb();
@@ -95,6 +97,7 @@ void Soak::play(double seconds) {
 
 void Soak::launch() {
     applyConditions();
+    m_javaSide.standBefore(m_game.platform().javaSide());
     talkData::getInstance()->setSdk(&m_ledger);
     m_game.afterFrame = nullptr;
     m_game.launch();
@@ -154,6 +157,7 @@ void Soak::check() {
     }
     // The map leads a monkey mostly to the first worlds.
     if (levelData::getInstace()->getGameLevel() != machineOf(m_seed) && chance(80)) {
+        m_ledger.forgetUnfinished();  // No player can leave like this.
         m_game.openMachine(machineOf(m_seed));
     }
 }
@@ -162,6 +166,7 @@ void Soak::afterFrame() {
     if (m_game.hasQuit()) throw std::runtime_error("the game quit");
     ++m_frames;
     if (!m_backendUp && m_frames % kFramesPerSecond == 0) ++m_tally["seconds without the backend"];
+    m_javaSide.passFrame();
     m_ledger.audit();
     plantFeatures();
 }

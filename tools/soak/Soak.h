@@ -8,6 +8,7 @@
 #include "tools/harness/Harness.h"
 #include "tools/harness/Monkey.h"
 #include "tools/soak/Ledger.h"
+#include "tools/soak/SlowJavaSide.h"
 
 // One player's sitting: the monkey plays, the world round the game misbehaves, the ledger audits every frame, and every
 // minute or so a patient player shows that the game is not stuck. The seed picks the player, the machine and the
@@ -38,6 +39,7 @@ private:
 
     const uint32_t m_seed;
     Tally& m_tally;
+    SlowJavaSide m_javaSide;  // Before the game, which may send to it until it is gone.
     Harness m_game;
     Ledger m_ledger;
     Monkey m_monkey;
