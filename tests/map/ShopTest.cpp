@@ -105,6 +105,16 @@ TEST(Offer, ItEndsWhereverThePlayerIsWhenTheStoreAnswers) {
     }
 }
 
+TEST(Offer, AShopOrderPlacedBeforeTheStoreAnswersDoesNotSpoilIt) {
+    for (const auto& [pack, credits] : {std::pair{1, 2'250'000}, {3, 37'500'000}}) {
+        SCOPED_TRACE(pack);
+        MapGame game({.saved = {{"save_gold", "1000"}}});
+        placeOrder({.packType = buyLayer::credits, .pack = 1, .isSpecialOffer = true});
+        placeOrder({.packType = buyLayer::credits, .pack = pack});
+        EXPECT_TRUE(game.restsAt(1000 + kOfferCredits + credits));
+    }
+}
+
 TEST(Offer, ItRunsOutForTheRestOfTheLaunch) {
     MapGame game({.saved = {{"save_gold", "1000"}}});
     game.wait(600);
