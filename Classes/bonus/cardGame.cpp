@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "ZYLILE/core/ZYL_Helper.h"
-#include "bonus/cardSheet.h"
-#include "bonus/cardSprite.h"
-#include "bonus/gemOffer.h"
 #include "bonus/miniGame.h"
+#include "bonus/pieces/cardSheet.h"
+#include "bonus/pieces/cardSprite.h"
+#include "bonus/pieces/gemOffer.h"
 #include "machine/gameScene.h"
 #include "online/talkData.h"
 #include "shell/Dialog.h"

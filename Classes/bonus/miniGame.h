@@ -11,8 +11,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Button.h"
 
-// What the eleven mini-games share: they cover the paused machine, cannot be left early, show their win and pay it
-// once. A game calls setUpFrame() first, decides m_win, and ends with showWinGold().
+// What the eleven mini-games of games/ share: they cover the paused machine, cannot be left early, show their win and
+// pay it once. A game calls setUpFrame() first, decides m_win, and ends with showWinGold().
 class miniGame : public engine::Layer {
 public:
     // Hides the game behind the celebration of m_win and closes it when that is over. Only the first call counts.

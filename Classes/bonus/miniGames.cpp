@@ -1,16 +1,16 @@
 #include "bonus/miniGames.h"
 
-#include "bonus/gameEight.h"
-#include "bonus/gameEleven.h"
-#include "bonus/gameFive.h"
-#include "bonus/gameFour.h"
-#include "bonus/gameNine.h"
-#include "bonus/gameOne.h"
-#include "bonus/gameSeven.h"
-#include "bonus/gameSix.h"
-#include "bonus/gameTen.h"
-#include "bonus/gameThree.h"
-#include "bonus/gameTwo.h"
+#include "bonus/games/gameEight.h"
+#include "bonus/games/gameEleven.h"
+#include "bonus/games/gameFive.h"
+#include "bonus/games/gameFour.h"
+#include "bonus/games/gameNine.h"
+#include "bonus/games/gameOne.h"
+#include "bonus/games/gameSeven.h"
+#include "bonus/games/gameSix.h"
+#include "bonus/games/gameTen.h"
+#include "bonus/games/gameThree.h"
+#include "bonus/games/gameTwo.h"
 
 miniGame* createMiniGame(int machine, int64_t bet, int bonusCount) {
     switch (machine) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "ZYLILE/core/ZYL_Helper.h"
-#include "bonus/gemOffer.h"
+#include "bonus/pieces/gemOffer.h"
 #include "bonus/rules/digitPrize.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "bonus/digitColumns.h"
+#include "bonus/pieces/digitColumns.h"
 #include "engine/scene/Layer.h"
 #include "shell/levelData.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bonus/digitTile.h"
+#include "bonus/pieces/digitTile.h"
 #include "bonus/rules/digitPrize.h"
 #include "bonus/slotsGame.h"
 #include "engine/nodes/Skeleton.h"

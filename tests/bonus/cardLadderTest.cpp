@@ -1,5 +1,5 @@
-#include "bonus/cardSheet.h"
-#include "bonus/gameFive.h"
+#include "bonus/games/gameFive.h"
+#include "bonus/pieces/cardSheet.h"
 #include "engine/nodes/Label.h"
 #include "tests/bonus/LoadedDice.h"
 #include "tests/bonus/TestBonus.h"

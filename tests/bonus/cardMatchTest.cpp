@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "bonus/cardSprite.h"
+#include "bonus/pieces/cardSprite.h"
 #include "engine/nodes/Label.h"
 #include "tests/bonus/TestBonus.h"
 

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "bonus/cardSprite.h"
-#include "bonus/flowerSprite.h"
+#include "bonus/games/flowerSprite.h"
+#include "bonus/pieces/cardSprite.h"
 #include "shell/Tools.h"
 #include "shell/ui.h"
 #include "tests/bonus/TestBonus.h"

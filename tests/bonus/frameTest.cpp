@@ -1,6 +1,6 @@
 // What every mini-game does alike.
-#include "bonus/cardSprite.h"
-#include "bonus/gameFive.h"
+#include "bonus/games/gameFive.h"
+#include "bonus/pieces/cardSprite.h"
 #include "machine/optionLayer.h"
 #include "tests/bonus/TestBonus.h"
 #include "tests/bonus/tableXml.h"

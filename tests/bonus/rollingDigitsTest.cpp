@@ -1,5 +1,5 @@
 // The number reels and the digit bonus scene.
-#include "bonus/digitTile.h"
+#include "bonus/pieces/digitTile.h"
 #include "bonus/rules/digitPrize.h"
 #include "bonus/rules/numberReels.h"
 #include "bonus/slotsGame.h"

@@ -5,7 +5,7 @@ import { captionStyle, write } from "../../kit/lettering.js";
 import { glow, vignette } from "../../kit/light.js";
 import { range } from "../../kit/math.js";
 import { fill, flood, polyline, radialGradient, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "./backdrop.js";
 import { sky, stars } from "../worlds/builders/backdrop.js";
 import { FINISHES, at, cast, fillPath, strokePath } from "../worlds/builders/materials.js";
 import { skyline, waterfront } from "../worlds/scenery/city.js";

@@ -6,7 +6,7 @@ import { captionStyle, write } from "../../kit/lettering.js";
 import { glow, motes, vignette } from "../../kit/light.js";
 import { range } from "../../kit/math.js";
 import { ellipse, fill, flood, horizontalGradient, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, gameBackdrop, worldScenery } from "../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, gameBackdrop, worldScenery } from "./backdrop.js";
 import { PALETTE, lantern, lotus, paintBackdrop } from "../worlds/scenery/lotusGarden.js";
 
 const LACQUER = ["#700818", "#ff5a48", "#d0202e", "#500410"];

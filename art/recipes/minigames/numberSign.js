@@ -7,7 +7,7 @@ import { range } from "../../kit/math.js";
 import {
   ellipse, fill, flood, horizontalGradient, polyline, roundRect, star, stroke, verticalGradient,
 } from "../../kit/shapes.js";
-import { CENTRE, gameBackdrop, worldScenery } from "../../minigames/backdrop.js";
+import { CENTRE, gameBackdrop, worldScenery } from "./backdrop.js";
 import { FINISHES, SIDES, cast, fittedIcon, mirrored } from "../worlds/builders/materials.js";
 import { bulb, neon } from "../worlds/scenery/lamps.js";
 import { CYAN, PINK, YELLOW, paintBackdrop } from "../worlds/scenery/neonNights.js";

@@ -4,7 +4,7 @@ import { innerShadow } from "../../kit/effects.js";
 import { glow } from "../../kit/light.js";
 import { mix, range, seeded } from "../../kit/math.js";
 import { fill, polyline, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
-import { CENTRE, HEIGHT, gameBackdrop, worldScenery } from "../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, gameBackdrop, worldScenery } from "./backdrop.js";
 import { stand } from "../worlds/builders/backdrop.js";
 import { SIDES } from "../worlds/builders/materials.js";
 import { BARK, firefly, paintBackdrop, toadstool, trunk } from "../worlds/scenery/fireflyForest.js";

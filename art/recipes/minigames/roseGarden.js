@@ -7,7 +7,7 @@ import {
   ellipse, fill, flood, horizontalGradient, polygon, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../kit/shapes.js";
 import { gem } from "../../kit/treasure.js";
-import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "./backdrop.js";
 import { orb, sky, stand, stars } from "../worlds/builders/backdrop.js";
 import { FINISHES, cast, fillPath, modelled, strokePath } from "../worlds/builders/materials.js";
 import { MASONRY, PALETTE, castle, petal, roseBush } from "../worlds/scenery/roseCastle.js";

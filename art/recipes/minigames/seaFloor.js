@@ -8,7 +8,7 @@ import { range, seeded } from "../../kit/math.js";
 import { caustics, ridge, rock } from "../../kit/scenery.js";
 import { coral, scallop, sponges } from "../../kit/sea.js";
 import { ellipse, fill, polyline, stroke, verticalGradient } from "../../kit/shapes.js";
-import { CENTRE, HEIGHT, WIDTH, gameBackdrop, worldScenery } from "../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, gameBackdrop, worldScenery } from "./backdrop.js";
 import { stand } from "../worlds/builders/backdrop.js";
 import { paintBackdrop } from "../worlds/scenery/coralCove.js";
 

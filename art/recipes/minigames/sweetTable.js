@@ -3,7 +3,7 @@ import { clipped, place, withState } from "../../kit/canvas.js";
 import { innerShadow } from "../../kit/effects.js";
 import { range } from "../../kit/math.js";
 import { fill, flood, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
-import { CENTRE, WIDTH, gameBackdrop, worldScenery } from "../../minigames/backdrop.js";
+import { CENTRE, WIDTH, gameBackdrop, worldScenery } from "./backdrop.js";
 import { SIDES, modelled, strokePath } from "../worlds/builders/materials.js";
 import { SWEETS, drips, paintBackdrop, sprinkle, swirl } from "../worlds/scenery/sugarValley.js";
 

@@ -9,7 +9,7 @@ import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, roundRect, star, stroke, verticalGradient,
 } from "../../kit/shapes.js";
 import { coin, coinStack, diamond, gem } from "../../kit/treasure.js";
-import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "./backdrop.js";
 import { orb, stand, stars } from "../worlds/builders/backdrop.js";
 import { at, fillPath, modelled, strokePath } from "../worlds/builders/materials.js";
 import { palm } from "../worlds/scenery/flora.js";

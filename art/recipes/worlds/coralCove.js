@@ -7,7 +7,7 @@ import { glow } from "../../kit/light.js";
 import { bubble, caustics } from "../../kit/scenery.js";
 import { coral, scallop } from "../../kit/sea.js";
 import { gem, pearl } from "../../kit/treasure.js";
-import { frames as miniGameFrames } from "../../minigames/game1.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game1.js";
 import { PILLAR_X, along, column, helix } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW } from "./builders/materials.js";

@@ -4,7 +4,7 @@ import { PORTRAIT, icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
 import { mix, range } from "../../kit/math.js";
 import { stroke } from "../../kit/shapes.js";
-import { frames as miniGameFrames } from "../../minigames/game3.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game3.js";
 import { PILLAR_X, RAIL_Y, along, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";

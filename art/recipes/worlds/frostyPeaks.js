@@ -4,7 +4,7 @@ import { icon } from "../../kit/icons.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { noise } from "../../kit/math.js";
 import { ellipse, fill, horizontalGradient, polygon, stroke, verticalGradient } from "../../kit/shapes.js";
-import { frames as miniGameFrames } from "../../minigames/game6.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game6.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW, at, capped, fillPath, modelled } from "./builders/materials.js";

@@ -6,7 +6,7 @@ import { glow } from "../../kit/light.js";
 import { mix, range } from "../../kit/math.js";
 import { ellipse, fill, polyline, roundRect, star, stroke, verticalGradient } from "../../kit/shapes.js";
 import { gem } from "../../kit/treasure.js";
-import { frames as miniGameFrames } from "../../minigames/game2.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game2.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";

@@ -6,7 +6,7 @@ import { glow } from "../../kit/light.js";
 import { mix } from "../../kit/math.js";
 import { fill, roundRect, star, stroke, verticalGradient } from "../../kit/shapes.js";
 import { gem } from "../../kit/treasure.js";
-import { frames as miniGameFrames } from "../../minigames/game11.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game11.js";
 import { PILLAR_X, RAIL_Y, along, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import {

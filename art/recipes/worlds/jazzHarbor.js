@@ -6,7 +6,7 @@ import { TAU, gridHash, range } from "../../kit/math.js";
 import {
   ellipse, fill, linearGradient, polygon, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../kit/shapes.js";
-import { frames as miniGameFrames } from "../../minigames/game9.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game9.js";
 import { PILLAR_X, along, column } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, at, cast, fillPath, fittedIcon, mirrored, modelled, strokePath } from "./builders/materials.js";

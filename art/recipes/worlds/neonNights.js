@@ -3,7 +3,7 @@ import { place, sprite } from "../../kit/canvas.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { range } from "../../kit/math.js";
 import { ellipse, fill, polygon, polyline, star, stroke } from "../../kit/shapes.js";
-import { frames as miniGameFrames } from "../../minigames/game7.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game7.js";
 import { PILLAR_X, along, column } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, cast, fittedIcon, mirrored } from "./builders/materials.js";

@@ -6,7 +6,7 @@ import { glow, sparkle } from "../../kit/light.js";
 import { mix } from "../../kit/math.js";
 import { ellipse, fill, horizontalGradient, star, stroke, verticalGradient } from "../../kit/shapes.js";
 import { pearl } from "../../kit/treasure.js";
-import { frames as miniGameFrames } from "../../minigames/game8.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game8.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, TIGHT_SHADOW, at, cast, fillPath, modelled, strokePath } from "./builders/materials.js";

@@ -3,7 +3,7 @@ import { clipped, place, sprite } from "../../kit/canvas.js";
 import { icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
 import { ellipse, fill, roundRect } from "../../kit/shapes.js";
-import { frames as miniGameFrames } from "../../minigames/game4.js";
+import { frames as miniGameFrames } from "../minigames/pieces/game4.js";
 import { PILLAR_X, along, column, helix, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
 import { FINISHES, SIDES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";

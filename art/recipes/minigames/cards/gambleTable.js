@@ -4,7 +4,7 @@ import { glow, sparkle, vignette } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
 import { ellipse, fill, radialGradient, roundRect, stroke } from "../../../kit/shapes.js";
 import { coin, coinStack, diamond } from "../../../kit/treasure.js";
-import { CENTRE, HEIGHT, WIDTH, bonusBackdrop } from "../../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, bonusBackdrop } from "../backdrop.js";
 import { SIDES, at, modelled } from "../../worlds/builders/materials.js";
 import { paintBaize } from "./baize.js";
 import { cardBack, cardFace } from "./deck.js";

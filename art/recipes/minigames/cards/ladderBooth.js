@@ -7,7 +7,7 @@ import { icon } from "../../../kit/icons.js";
 import { glow, rays, sparkle } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
 import { fill, flood, roundRect, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { gameBackdrop, worldScenery } from "../../../minigames/backdrop.js";
+import { gameBackdrop, worldScenery } from "../backdrop.js";
 import { SIDES, strokePath } from "../../worlds/builders/materials.js";
 import { bulb } from "../../worlds/scenery/lamps.js";
 import { FESTIVE, balloon, paintBackdrop } from "../../worlds/scenery/magicCarnival.js";

@@ -12,7 +12,7 @@ import { FACES, shades } from "../../../kit/palette.js";
 import {
   ellipse, fill, flood, polygon, polyline, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
-import { columnWindows, paintDrums } from "../../../minigames/digitDrums.js";
+import { columnWindows, paintDrums } from "../pieces/digitDrums.js";
 import { TIGHT_SHADOW, modelled, strokePath } from "../../worlds/builders/materials.js";
 
 const COLUMNS = 9;

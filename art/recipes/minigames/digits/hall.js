@@ -7,7 +7,7 @@ import { glow, motes, sparkle, vignette } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
 import { fill, flood, horizontalGradient, roundRect, star, verticalGradient } from "../../../kit/shapes.js";
 import { coin, coinStack, diamond } from "../../../kit/treasure.js";
-import { CENTRE, HEIGHT, WIDTH, bonusBackdrop } from "../../../minigames/backdrop.js";
+import { CENTRE, HEIGHT, WIDTH, bonusBackdrop } from "../backdrop.js";
 import { mirrored, strokePath } from "../../worlds/builders/materials.js";
 import { bulb, garland, searchlight } from "../../worlds/scenery/lamps.js";
 
