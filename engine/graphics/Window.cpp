@@ -11,6 +11,12 @@
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// The sanitizer guesses where the driver's thread-local blocks lie. When one falls 16 bytes into a page the guess is
+// wrong, and the leak check crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {

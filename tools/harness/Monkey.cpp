@@ -177,8 +177,11 @@ std::vector<const Node*> Monkey::targets() const {
     std::vector<const Node*> found;
     bool inMessageBox = false;
     for (const Node* node : m_game.nodes()) {
-        inMessageBox |= node == engine::stage().modal();
-        if (node->swallowsEveryTouch() || node == engine::stage().modal()) found.clear();
+        if (node->swallowsEveryTouch()) found.clear();
+        if (engine::stage().modal() && node == engine::stage().modal()) {
+            inMessageBox = true;
+            found.clear();
+        }
         const bool takesTouches =
             isButton(*node) || isPiece(*node) || isLever(*node) || (inMessageBox && node->hasTouchListener());
         if (takesTouches && node->isTouchEnabled() && Harness::isInView(*node)) found.push_back(node);
