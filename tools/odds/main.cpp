@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Random.h"
@@ -100,7 +101,7 @@ bool report(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Plays the machines by the game's own rules and prints their odds.");
     app.add_option("--machine", options.machine, "Only this machine")->check(CLI::Range(1, kMachineCount));
@@ -114,4 +115,7 @@ int main(int argc, char** argv) {
     const bool onTarget = report(options);
     engine::destroyServices();
     return onTarget ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << "roamwell-odds: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -29,7 +29,7 @@ ActionPtr GameAction_Helper::create_ConstSpeedMotion_withTime(Vec2 /*from*/, con
         if (waits[i] > kNegligible) steps.push_back(act::wait(waits[i]));
         steps.push_back(act::moveTo(times[i], points[i]));
     }
-    return act::sequence(std::move(steps));
+    return act::sequence(steps);
 }
 
 ActionPtr GameAction_Helper::create_AcceleratedMotion_withTime(Vec2 from, Vec2 to, float seconds, float startSpeed) {

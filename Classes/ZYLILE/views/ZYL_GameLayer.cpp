@@ -168,9 +168,9 @@ void ZYL_GameLayer::onKeyReleased(engine::Key key) {
         sendBackToContent();
         return;
     }
-    Node* top = m_pDialogLayer->children().back();
-    if (dynamic_cast<GamePopupLayer*>(top)) logLine("on key back: dlg");
-    removeFromDialogLayer(*top);
+    Node& top = *m_pDialogLayer->children().back();
+    if (dynamic_cast<GamePopupLayer*>(&top)) logLine("on key back: dlg");
+    removeFromDialogLayer(top);
 }
 
 void ZYL_GameLayer::sendBackToContent() {
