@@ -1,11 +1,12 @@
 #include "backend/Call.h"
 
+#include "engine/core/parseJson.h"
+
 namespace backend {
 
 Arguments::Arguments(const std::string& body) : m_body(body) {
-    // Iterative, so that a deeply nested body cannot overflow the stack.
-    m_document.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
-    if (m_document.HasParseError() || !m_document.IsObject()) throw BadRequest("the body is not a JSON object");
+    if (!engine::parseJson(body, m_document) || !m_document.IsObject())
+        throw BadRequest("the body is not a JSON object");
 }
 
 bool Arguments::flag(const char* name) const {

@@ -1,9 +1,11 @@
 #include "machine/machineLoader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "machine/rules/awards.h"
+#include "shell/counters.h"
 #include "shell/gameData.h"
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 rules::DrawTable toDrawTable(const iconData& record) {
     rules::DrawTable table{.weights = record.weight};
     std::ranges::transform(record.range, table.ranges.begin(), [](const iconData::Range& range) {
-        return rules::TypeRange{static_cast<int>(range.x), static_cast<int>(range.y)};
+        return rules::TypeRange{clampToInt(std::llround(range.x)), clampToInt(std::llround(range.y))};
     });
     return table;
 }
@@ -26,6 +28,8 @@ rules::MachineTables gather(const gameData& data, int machine, int betCount) {
                     .wildPieces = layout.wildCount,
                     .letterTypes = layout.numIcon,
                     .lineCount = layout.lineCount};
+    if (rules::findShapeFault(tables.shape)) return tables;  // The loops below go by it.
+
     tables.bigChance = data.getDiffWinlv("big");
     tables.normalChance = data.getDiffWinlv("normal");
     for (int index = 0; index < rules::kDrawTableCount; ++index) {

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ZYLILE/core/ZYL_App.h"
@@ -79,7 +80,7 @@ void GameComponent::NET_getGameVersion(bool success, const std::string& reply) {
     }
     if (const rapidjson::Value* switches = json::findObject(version, "funSwitch")) {
         rateOpen = ZYL_Helper::json_readInt(*switches, "rateOpen", rateOpen);
-        rateCoin = ZYL_Helper::json_readInt(*switches, "rateCoin", rateCoin);
+        rateCoin = std::max(ZYL_Helper::json_readInt(*switches, "rateCoin", rateCoin), 0);
         ad = ZYL_Helper::json_readInt(*switches, "ad", ad);
         adPercent = ZYL_Helper::json_readInt(*switches, "adPercent", adPercent);
     }

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -141,7 +143,7 @@ void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
         return;
     }
 
-    const int coins = ZYL_Helper::json_readInt(answer, "coins", 0);
+    const int coins = std::max(ZYL_Helper::json_readInt(answer, "coins", 0), 0);
     if (isOffer) {
         payOffer(offer);
     } else if (exCode < kFirstGemCode) {

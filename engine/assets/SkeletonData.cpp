@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/parseJson.h"
+
 namespace engine {
 namespace {
 
@@ -125,7 +127,7 @@ const SpriteFrame* Bone::frameAt(float time) const {
 
 std::optional<SkeletonData> SkeletonData::parse(std::string_view json) {
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size()).HasParseError()) return {};
+    if (!parseJson(json, document)) return {};
     try {
         const Json* ownSheet = member(document, "sheet");
         SkeletonData data{text(member(document, "name")), ownSheet ? text(ownSheet) : "",

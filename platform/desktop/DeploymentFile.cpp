@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ZYLILE/core/ZYL_Helper.h"
+#include "engine/core/parseJson.h"
 #include "engine/system/Files.h"
 
 namespace {
@@ -44,8 +45,8 @@ std::map<int, Deployment::Keys> readChannels(const Value& channels) {
 DeploymentFile parse(const std::string& text) {
     // Not through ZYL_Helper, which logs a text that does not parse, keys and all.
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    require(!document.HasParseError(),
+    const bool parsed = engine::parseJson(text, document);
+    require(parsed,
             fmt::format("at byte {}: {}", document.GetErrorOffset(), GetParseError_En(document.GetParseError())));
     require(document.IsObject(), "it must hold a JSON object");
 

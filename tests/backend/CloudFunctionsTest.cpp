@@ -104,6 +104,7 @@ TEST_F(Cloud, ABadBodyIsRefusedAndStoresNothing) {
         {"userLogin", ""},
         {"userLogin", "[]"},
         {"userLogin", std::string(500'000, '[')},
+        {"userLogin", R"({"userName":"","n":0.000000000000000000001e-2147483639})"},
         {"userLogin", R"({"userName":7})"},
         {"getVersion", "{}"},
         {"getFriendData", R"({"userName":"nobody"})"},

@@ -187,6 +187,8 @@ TEST(MachineTables, RefuseWhatCannotBePlayed) {
     } cases[] = {
         {[](MachineTables& t) { t.shape.reels = 4; }, "4 reels"},
         {[](MachineTables& t) { t.shape.rows = 6; }, "6 rows"},
+        {[](MachineTables& t) { t.shape.plainTypes = 2'000'000'000; }, "plain symbols"},
+        {[](MachineTables& t) { t.shape.wildPieces = -4; }, "wild pieces"},
         {[](MachineTables& t) { t.lines[1].clear(); }, "too few lines"},
         {[](MachineTables& t) { t.lines[2][0][4] = 4; }, "bad row"},
         {[](MachineTables& t) { t.lines[0][0][4] = 0; }, "bad row"},

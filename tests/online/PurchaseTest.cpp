@@ -132,6 +132,13 @@ TEST_F(Purchase, ARefusalPaysNothingAndAnUnreadableApprovalIsReported) {
     EXPECT_THAT(server.bodiesOf("errorPayment"), ElementsAre(R"({"userName":"abc","errorInfo":"{\"coins\":5"})"));
 }
 
+TEST_F(Purchase, ANegativeAmountTakesNothingAway) {
+    storeApproves(R"({"coins":-900000,"ex":"0","orderID":"A"})");
+    storeApproves(R"({"coins":-900000,"ex":"6","orderID":"B"})");
+    EXPECT_EQ(creditsGained(), 0);
+    EXPECT_EQ(gemsGained(), 0);
+}
+
 TEST_F(Purchase, ARecordWaitsThroughRestartsUntilTheBackendNamesIt) {
     const ScriptedServer::Reply unconfirming[] = {
         {.status = 500, .body = R"({"order":"0"})"}, {.body = "<html>"}, {.body = R"({"order":"another"})"}};

@@ -103,6 +103,7 @@ TEST_F(Session, TheVersionReplySetsOnlyWhatItHoldsAndAlwaysAnswers) {
         const char* switches;
     } cases[] = {
         {{.body = full}, "notify_get_ver:1", "1.5/1 0/7 30/40"},
+        {{.body = R"({"funSwitch":{"rateCoin":-5}})"}, "notify_get_ver:1", "/0 -1/0 0/0"},
         {{.body = R"({"gameConfig":{"forceUpdate":1,"gameVersion":2},"funSwitch":[]})"},
          "notify_get_ver:1",
          "/1 -1/1000 0/0"},

@@ -18,8 +18,9 @@ namespace {
 
 TEST(DeploymentSettings, AMistakeIsNamedWithoutQuotingAKey) {
     const TempFolder folder;
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"channels":{"10":{"appId":"a","apiKey":"SECRET")", "at byte"},
+        {std::string(500'000, '['), "at byte"},
         {R"({"backendHots":"SECRET"})", "backendHots"},
         {R"({"backendHost":"h"})", "together"},
         {R"({"channels":{"10":{"appId":"a","apiKey":"SECRET"}}})", "together"},

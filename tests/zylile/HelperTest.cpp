@@ -219,11 +219,14 @@ TEST(Json, AValueOfTheWrongKindGivesTheFallback) {
     EXPECT_EQ(Helper::json_readInt(json["text"], "int", 7), 7);
 }
 
-TEST(Json, BrokenTextIsLoggedHoweverDeepItNests) {
+TEST(Json, BrokenOrHarmfulTextIsRefusedAndLogged) {
     const LogCapture log;
     rapidjson::Document json;
     EXPECT_FALSE(Helper::json_readFromString(std::string(500'000, '['), json));
-    EXPECT_EQ(log.count("parse json stringbuffer["), 1);
+    EXPECT_FALSE(Helper::json_readFromString(std::string(500'000, '[') + std::string(500'000, ']'), json));
+    EXPECT_FALSE(Helper::json_readFromString(R"(["\\", 0.000000000000000000001e-2147483639])", json));
+    EXPECT_TRUE(Helper::json_readFromString(R"(["\"face-2147483639", 1e-300, true])", json));
+    EXPECT_EQ(log.count("parse json stringbuffer["), 3);
 }
 
 TEST(Language, AnUnknownCodeMeansTheDevicesLanguage) {

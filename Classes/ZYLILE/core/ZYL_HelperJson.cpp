@@ -4,13 +4,13 @@
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "ZYLILE/storage/ZYL_IO.h"
 #include "engine/core/Log.h"
+#include "engine/core/parseJson.h"
 
 namespace {
 
 // Null when the text parses.
 const char* parse(const std::string& text, rapidjson::Document& document) {
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());  // Deep nesting must not overflow the stack.
-    return document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : nullptr;
+    return engine::parseJson(text, document) ? nullptr : rapidjson::GetParseError_En(document.GetParseError());
 }
 
 }  // namespace

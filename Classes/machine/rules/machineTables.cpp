@@ -8,13 +8,7 @@ namespace {
 using Fault = std::optional<std::string>;
 
 constexpr int kFewestRows = 3;
-
-Fault shapeFault(const MachineShape& shape) {
-    if (shape.reels != kShortestRun && shape.reels != kMaxReels) return fmt::format("{} reels", shape.reels);
-    if (shape.rows < kFewestRows || shape.rows > kMaxRows) return fmt::format("{} rows", shape.rows);
-    if (shape.plainTypes < 1) return "no plain symbols";
-    return std::nullopt;
-}
+constexpr int kMostPlainTypes = 100;
 
 bool fits(const PayLine& line, int run, const MachineShape& shape) {
     for (int reel = 0; reel < shape.reels; ++reel) {
@@ -63,8 +57,17 @@ Fault namesFault(const MachineTables& tables) {
 
 }  // namespace
 
+std::optional<std::string> findShapeFault(const MachineShape& shape) {
+    if (shape.reels != kShortestRun && shape.reels != kMaxReels) return fmt::format("{} reels", shape.reels);
+    if (shape.rows < kFewestRows || shape.rows > kMaxRows) return fmt::format("{} rows", shape.rows);
+    if (shape.plainTypes < 1) return "no plain symbols";
+    if (shape.plainTypes > kMostPlainTypes) return fmt::format("{} plain symbols", shape.plainTypes);
+    if (shape.wildPieces < 0 || shape.wildPieces > kMaxRows) return fmt::format("{} wild pieces", shape.wildPieces);
+    return std::nullopt;
+}
+
 std::optional<std::string> findFault(const MachineTables& tables, int betCount) {
-    if (Fault fault = shapeFault(tables.shape)) return fault;
+    if (Fault fault = findShapeFault(tables.shape)) return fault;
     if (Fault fault = linesFault(tables)) return fault;
     if (Fault fault = drawFault(tables)) return fault;
     if (Fault fault = namesFault(tables)) return fault;

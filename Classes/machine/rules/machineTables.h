@@ -60,6 +60,7 @@ struct MachineTables {
     [[nodiscard]] int multiplier(int run, int type) const { return pays[run - kShortestRun][type - 1]; }
 };
 
+[[nodiscard]] std::optional<std::string> findShapeFault(const MachineShape& shape);
 // Why a machine cannot be played with these tables and that many bets to choose from. The other rules take tables
 // that passed this check.
 [[nodiscard]] std::optional<std::string> findFault(const MachineTables& tables, int betCount);
