@@ -54,7 +54,7 @@ public:
 
 private:
     void commitPurchase(const std::string& record);
-    void recoverUnfiledRecord();
+    void recoverUnfiledRecords();
 
     void NET_buyCoin(bool ok, const std::string& reply);
     void NET_paymentVertify(bool ok, const std::string& reply);

@@ -9,14 +9,16 @@
 #include "online/ResComponent.h"
 #include "online/ZYL_Plat.h"
 #include "online/json.h"
+#include "online/platBridge.h"
 
 namespace {
 
 constexpr char kPaymentFile[] = "payment.txt";
 constexpr bool kScrambled = false;
 
-// Holds the record of a credited purchase until the file has it too.
+// Holds the records of credited purchases until the file has them too: several, when the disk is full.
 constexpr char kUnfiledRecordKey[] = "unfiled_payment";
+constexpr char kUnfiledSeparator[] = "\x1E";  // JSON cannot hold it.
 
 bool fitsInFile(const std::string& record) {
     return record.size() <= ZYL_Ext_DataStream::kMaxCount;
@@ -27,15 +29,18 @@ bool fitsInFile(const std::string& record) {
 // The store and the file cannot be written in one step, and a filed record is never credited. So the record first goes
 // into the store, in the same commit as what it paid: a kill at any moment leaves both or neither.
 void ResComponent::commitPurchase(const std::string& record) {
-    engine::store().setString(kUnfiledRecordKey, record);
+    const std::string earlier = engine::store().getString(kUnfiledRecordKey);
+    engine::store().setString(kUnfiledRecordKey, earlier.empty() ? record : earlier + kUnfiledSeparator + record);
     engine::store().flush();
     addPaymentRecord(record);
 }
 
-void ResComponent::recoverUnfiledRecord() {
-    const std::string record = engine::store().getString(kUnfiledRecordKey);
-    if (record.empty()) return;
-    if (std::ranges::find(m_records, record) == m_records.end()) m_records.push_back(record);
+void ResComponent::recoverUnfiledRecords() {
+    const std::string unfiled = engine::store().getString(kUnfiledRecordKey);
+    if (unfiled.empty()) return;
+    for (const std::string& record : plat_split(unfiled, kUnfiledSeparator)) {
+        if (std::ranges::find(m_records, record) == m_records.end()) m_records.push_back(record);
+    }
     savePayment();
 }
 
@@ -64,7 +69,7 @@ void ResComponent::loadPaymentRecord() {
         std::string record = file.readText();
         if (!record.empty()) m_records.push_back(std::move(record));
     }
-    recoverUnfiledRecord();
+    recoverUnfiledRecords();
     startUpdatePayment();
 }
 

@@ -62,23 +62,24 @@ protected:
     std::optional<MapGame> game;
 };
 
-TEST_F(Disk, APurchaseOnAFullDiskIsSavedAndUploadedOnceThereIsRoom) {
+TEST_F(Disk, PurchasesOnAFullDiskAreSavedAndUploadedOnceThereIsRoom) {
     start().arrive();
     game->press("menubuy.png");
     {
         const FullDisk full;
         game->press("buybut.png");
+        expectNotice("cannot be saved");
+        game->press("buybut.png");
     }
     const std::string analytics = bytesOf("analytics.jsonl");
-    expectNotice("cannot be saved");
     game->closePopup();
     game->tap(game->world(1));
 
     game->close();
     EXPECT_NE(bytesOf("analytics.jsonl"), analytics);
     game->launch();
-    expectToPlayOn(kCredits + kLargestPack);
-    EXPECT_EQ(backend::Database(folder / "backend/backend.db").run("SELECT id FROM orders").size(), 1U);
+    expectToPlayOn(kCredits + 2 * kLargestPack);
+    EXPECT_EQ(backend::Database(folder / "backend/backend.db").run("SELECT id FROM orders").size(), 2U);
 }
 
 TEST_F(Disk, AStartOnAFullDiskSaysWhatIsOffAndSpoilsNothing) {
