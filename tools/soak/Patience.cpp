@@ -24,6 +24,8 @@ constexpr double kLookSeconds = 0.5;
 constexpr int64_t kLimitMillis = 300'000;
 // Enough for the experience symbols of the last spin to be collected.
 constexpr int kSpinTries = 20;
+// On the map. Further down, the vortex would keep the touch to itself.
+constexpr engine::Vec2 kOpenSky{700, 680};
 
 // The first of these that can be reached is taken. OK comes after CANCEL, so the exit dialog is never confirmed.
 constexpr const char* kWaysOut[] = {"cancelbut.png", "btn_close.png", "takewin.png", "surebut.png", "btn_back.png"};
@@ -96,8 +98,7 @@ private:
             m_hand.use(*open);
         } else {  // Towards the first world. Also when one lay behind a button.
             m_tappedWorld = false;
-            const engine::Vec2 middle = engine::stage().visibleRect().center();
-            m_game.drag(middle, middle + engine::Vec2{300, 0});
+            m_game.drag(kOpenSky, kOpenSky + engine::Vec2{300, 0});
         }
     }
 
