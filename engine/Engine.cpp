@@ -58,11 +58,14 @@ Vec2 toDesignUnits(Vec2 pixel, Size surface) {
     return visible.origin() + (pixel - viewport.origin()) * (visible.width / viewport.width);
 }
 
-// Left alone, the allocator learns to serve picture-sized blocks from its heaps, and never gives those back.
-void keepPicturesOffTheHeap() {
-#ifdef M_MMAP_THRESHOLD
-    constexpr int kPictureBytes = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kPictureBytes);
+// Each scene's pictures should reuse the memory of the last one's. Left alone, the allocator keeps a heap for every
+// decoding thread, which only grow, and fetches the largest blocks from the system anew, which is slow.
+void reusePictureMemory() {
+#ifdef M_ARENA_MAX
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
 #endif
 }
 
@@ -98,7 +101,7 @@ private:
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (currentEngine) throw std::logic_error("there is an engine already");
-    keepPicturesOffTheHeap();
+    reusePictureMemory();
     shutDownServices();
     files::setFolders(config_.assetFolder, config_.writableFolder);
     driveWallClock(config_.wallClockMillis);
@@ -250,6 +253,7 @@ void Engine::draw() {
         statistics_->render(target);
     }
     target.endFrame();
+    textureCache().uploadAhead();
 }
 
 Image Engine::capture() {

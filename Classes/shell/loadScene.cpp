@@ -5,6 +5,7 @@
 #include "ZYLILE/core/GameModel.h"
 #include "ZYLILE/core/ZYL_App.h"
 #include "ZYLILE/core/ZYL_Helper.h"
+#include "engine/assets/TextureCache.h"
 #include "online/GameComponent.h"
 #include "online/ZYL_Plat.h"
 #include "online/notifications.h"
@@ -91,6 +92,8 @@ void loadScene::loadSource() {
     stageTools::loadPlistImageFileWithKey("fxfile/gameSpecilly2");
     for (int number : kCelebrations) stageTools::loadArmatureFile(fmt::format("fxfile/play_fx_{}.ExportJson", number));
 
+    // The largest sheet of all decodes during the wait, and not in the map's first frame. The map releases it.
+    engine::textureCache().load(stageTools::sheetTexture("res/menumap"));
     once(kMapDelay, &loadScene::startNextScene);
 }
 

@@ -71,6 +71,12 @@ void TextureCache::loadAsync(const std::string& file, Node& owner, const std::fu
     callWhenDecoded(load(file), owner, done);
 }
 
+void TextureCache::uploadAhead() {
+    for (const auto& [file, texture] : textures_) {
+        if (texture->isAwaitingUpload()) return texture->bind();
+    }
+}
+
 void TextureCache::remove(const std::string& file) {
     textures_.erase(file);
 }

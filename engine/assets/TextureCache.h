@@ -27,6 +27,8 @@ public:
     void loadAsync(const std::string& file, Node& owner, const std::function<void(Texture*)>& done);
     // Whoever shows the texture keeps it.
     void remove(const std::string& file);
+    // Moves one decoded texture to the GPU before it is needed, so that its first frame does not stall.
+    void uploadAhead();
     bool contains(const std::string& file) const { return textures_.contains(file); }
 
 private:

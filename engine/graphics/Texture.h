@@ -18,6 +18,7 @@ public:
     Size size() const { return size_; }
     bool isOpaque() const { return opaque_; }
     bool isDecoding() const;
+    bool isAwaitingUpload() const { return handle_ == 0 && !isDecoding(); }
     // For the renderer: binds the texture, uploading it first if need be.
     void bind();
 

@@ -78,7 +78,7 @@ public:
         for (auto due = Clock::now(); !m_game.find<menuScene>();
              due += std::chrono::microseconds(1'000'000 / kFramesPerSecond)) {
             std::this_thread::sleep_until(due);
-            frame();
+            m_firstMapMillis = frame().wholeMillis;
         }
         print("start_to_map", millisSince(processStart) / 1000, "s");
         if (m_game.find<jumpToBuyLayer>()) m_game.tap("btn_close.png");
@@ -100,8 +100,8 @@ public:
     }
 
     void measureOpenings() {
-        double scene =
-            std::max(longestFrameOfChange(sceneManger::kMap), longestFrameOfChange(sceneManger::kDigitBonus));
+        double scene = std::max({m_firstMapMillis, longestFrameOfChange(sceneManger::kMap),
+                                 longestFrameOfChange(sceneManger::kDigitBonus)});
         double miniGame = 0;
         for (int machine = 1; machine <= kMachineCount; ++machine) {
             levelData::getInstace()->setGameLevel(machine);
@@ -217,6 +217,7 @@ private:
 
     Harness m_game;
     int m_frameCount;
+    double m_firstMapMillis = 0;
     double m_yardstickMillis = 0;
     bool m_wasSpinning = false;
 };
