@@ -102,7 +102,8 @@ void menuScene::addWorld(int world) {
     const ScreenLayout screen = screenLayout();
     const levelData* player = levelData::getInstace();
     buttonSprite* button = buttonSprite::create(fmt::format("buttonIcon_{}.png", world).c_str(), world - 1);
-    button->setPosition(screen.margin.x + kStripMargin + kWorldPitch * static_cast<float>(world - 1), screen.center.y + 20);
+    button->setPosition(screen.margin.x + kStripMargin + kWorldPitch * static_cast<float>(world - 1),
+                        screen.center.y + 20);
     button->setTag(world);
     if (player->getExpLevel() >= worldCost(world)) button->setLock(false);
     button->setLock(!player->getWorldSta(world));

@@ -69,7 +69,8 @@ void unlockNewWorldLayer::buttonPressed(Button& sender, TouchPhase phase) {
 
 void unlockNewWorldLayer::payDialog() {
     Dialog* dialog = Dialog::create(this, "dialog1.png");
-    const std::string question = fmt::format("Are you sure to unlock this level \n               with {} gems?", m_cost);
+    const std::string question =
+        fmt::format("Are you sure to unlock this level \n               with {} gems?", m_cost);
     dialog->addText(kWhiteFont, question, {320, 200}, 0.4f);
     dialog->setCallbackFunc(this, &unlockNewWorldLayer::buttonCallBack);
     dialog->addButton("surebut.png", "surebut.png", false, {200, 80}, kTagConfirm);
