@@ -140,6 +140,7 @@ void feedMachineTable(const std::string& bytes) {
 
 std::vector<std::string> machineTableSeeds() {
     std::vector<std::string> seeds;
+    seeds.reserve(std::size(kMachineTables));
     for (const char* table : kMachineTables) seeds.push_back(static_cast<char>(seeds.size()) + bakedAsset(table));
     return seeds;
 }
