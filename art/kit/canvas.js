@@ -97,6 +97,21 @@ export function clipped(g, path, draw) {
   });
 }
 
+/** Whatever `draw()` paints only colours the ink that is already there. */
+export function onInk(g, draw) {
+  withState(g, { globalCompositeOperation: "source-atop" }, draw);
+}
+
+/** Runs `draw()` with the origin at (x, y), turned and scaled. */
+export function at(g, x, y, { rotation = 0, scale = 1, flip = false, alpha = 1 }, draw) {
+  withState(g, { globalAlpha: g.globalAlpha * alpha }, () => {
+    g.translate(x, y);
+    g.rotate(rotation);
+    g.scale(flip ? -scale : scale, scale);
+    draw();
+  });
+}
+
 /** Remembers a sprite maker's results by its (JSON) arguments. They are shared, so do not paint on them. */
 export function memoize(make) {
   const made = new Map();

@@ -1,6 +1,6 @@
 // The title picture. Its words stay within x 160..1120 and y 72..648, which every window shape shows.
 import { picture } from "../jobs/picture.js";
-import { place, scene, sprite, withState } from "../kit/canvas.js";
+import { at, place, scene, sprite } from "../kit/canvas.js";
 import { banner, button } from "../kit/controls.js";
 import { innerShadow, tint } from "../kit/effects.js";
 import { gold, ring } from "../kit/gold.js";
@@ -106,11 +106,7 @@ function paintFlyingTreasure(g) {
 
 function paintHoard(g) {
   for (const [side, heap] of [[-1, coinHeap], [1, gemHeap]]) {
-    withState(g, {}, () => {
-      g.translate(MIDDLE + side * 190, 590);
-      g.scale(1.15, 1.15);
-      heap(g);
-    });
+    at(g, MIDDLE + side * 190, 590, { scale: 1.15 }, () => heap(g));
   }
   place(g, chest("coins"), MIDDLE, 556, { scale: 0.5, shadow: true });
 }

@@ -12,13 +12,13 @@ import {
   ellipse, fill, flood, horizontalGradient, polygon, roundRect, star, stroke, verticalGradient,
 } from "../../kit/shapes.js";
 import { coin } from "../../kit/treasure.js";
+import { CELL_HEIGHTS } from "../worlds/builders/symbols.js";
 import { TIGHT_SHADOW, mark } from "./marks.js";
 
 // The bar is centred on the experience corner, so the two must be equally high.
 const BAR_HEIGHT = 130;
 const BAR_STOPS = ["#8d55ee", [0.3, "#5424b8"], [0.34, "#3f1699"], "#1d0a58"];
 const SMALL_CAPTION = { face: FACES.white, outline: "#1a0650", spacing: 1.4 };
-const SYMBOL_HEIGHTS = { 3: 174, 4: 131, 5: 105 };
 
 // Only the middle is painted: the bar is drawn over both corners.
 function bottomBar() {
@@ -225,6 +225,6 @@ export const machineFrames = {
   "goldspecilly.png": () => framed(56, 56, coin(46)),
   "juhua.png": spinner,
   ...Object.fromEntries(
-    Object.entries(SYMBOL_HEIGHTS).map(([rows, height]) => [`reelexp_${rows}.png`, () => experienceSymbol(height)]),
+    Object.entries(CELL_HEIGHTS).map(([rows, height]) => [`reelexp_${rows}.png`, () => experienceSymbol(height)]),
   ),
 };

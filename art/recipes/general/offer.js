@@ -1,4 +1,4 @@
-import { place, scene, sprite, withState } from "../../kit/canvas.js";
+import { at, place, scene, sprite, withState } from "../../kit/canvas.js";
 import { banner, buttonFrame, rosette, slab, well } from "../../kit/controls.js";
 import { framed } from "../../kit/effects.js";
 import { icon } from "../../kit/icons.js";
@@ -22,11 +22,7 @@ function backdrop() {
 
     place(g, chest("coins"), 92, 250, { scale: 0.66, rotation: -0.06, shadow: true });
     sparkle(g, 120, 214, 16);
-    withState(g, {}, () => {
-      g.translate(548, 306);
-      g.scale(0.74, 0.74);
-      coinHeap(g, icon("1f4b0", 124));
-    });
+    at(g, 548, 306, { scale: 0.74 }, () => coinHeap(g, icon("1f4b0", 124)));
 
     g.translate(562, 132);
     g.rotate(0.18);

@@ -1,4 +1,4 @@
-import { blurred, place, scene, sprite, withState } from "../../kit/canvas.js";
+import { at, blurred, place, scene, sprite } from "../../kit/canvas.js";
 import { button, buttonFrame, recess, rosette, slab, well } from "../../kit/controls.js";
 import { framed, innerShadow } from "../../kit/effects.js";
 import { ring } from "../../kit/gold.js";
@@ -34,10 +34,7 @@ function backing() {
       place(g, well(132, 43, 18, 3.5, ["#06205a", "#0c62c8"]), COLUMN.price, y + 2, { shadow: TIGHT_SHADOW });
     }
     for (const [side, heap] of [[-1, coinHeap], [1, gemHeap]]) {
-      withState(g, {}, () => {
-        g.translate(MIDDLE + side * 280, down(42));
-        heap(g);
-      });
+      at(g, MIDDLE + side * 280, down(42), {}, () => heap(g));
     }
   });
 }

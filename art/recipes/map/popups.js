@@ -1,5 +1,5 @@
 // The pop-ups that only the map opens: the shop poster, unlocking a world, and friends.
-import { clipped, place, scene, sprite, withState } from "../../kit/canvas.js";
+import { at, clipped, place, scene, sprite, withState } from "../../kit/canvas.js";
 import { banner, button, buttonFrame, panel, recess, slab, well } from "../../kit/controls.js";
 import { framed } from "../../kit/effects.js";
 import { goldStar } from "../../kit/gold.js";
@@ -30,11 +30,7 @@ function shopPoster() {
     paintBurst(g, 10, 390, 0.56, "#ffb848");
     write(g, "NEED MORE CREDITS?", 0, -164, 60, { ...titleStyle(60), maxWidth: 660, shadow: true });
     for (const [side, heap] of [[-1, coinHeap], [1, gemHeap]]) {
-      withState(g, {}, () => {
-        g.translate(side * 242, 104);
-        g.scale(1.3, 1.3);
-        heap(g);
-      });
+      at(g, side * 242, 104, { scale: 1.3 }, () => heap(g));
       for (const [x, y, size] of [[160, -66, 46], [236, -48, 36], [310, -76, 42], [344, -10, 30]]) {
         const piece = side < 0 ? coin(size) : diamond(size, size > 40 ? "blue" : "pink");
         place(g, piece, side * x, y, { rotation: side * x, shadow: TIGHT_SHADOW });
@@ -100,11 +96,7 @@ function friendsPanel() {
     place(g, banner("FRIENDS", 230, 52, "red", 40), 496, 62, { shadow: true });
     place(g, icon(GIFT, 62), 696, 70, { rotation: 0.15, shadow: true });
     for (const [x, heap] of [[140, coinHeap], [646, gemHeap]]) {
-      withState(g, {}, () => {
-        g.translate(x, 524);
-        g.scale(0.8, 0.8);
-        heap(g);
-      });
+      at(g, x, 524, { scale: 0.8 }, () => heap(g));
     }
   });
 }

@@ -1,5 +1,5 @@
 // The worlds on the map, and the path between them. A diorama paints with the origin in the middle of its ground.
-import { place, sprite, withState } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { banner, button, buttonFrame } from "../../kit/controls.js";
 import { emboss } from "../../kit/emboss.js";
 import { gold, goldStar } from "../../kit/gold.js";
@@ -36,8 +36,7 @@ function worldButton({ name, ribbon, ground, rock, paintBehind, paint }, lockHei
   // Empty margins push a padlock that hangs high down below the name.
   const height = Math.max(460, 2 * (HIGHEST_LOCK_Y + lockHeight));
   return sprite(370, height, (g) => {
-    withState(g, {}, () => {
-      g.translate(0, GROUND_Y);
+    at(g, 0, GROUND_Y, {}, () => {
       place(g, islandUnderside(336, 166, rock, seed), 0, 6);
       paintBehind?.(g);
       place(g, islandGround(344, ground, seed), 0, 0, { shadow: TIGHT_SHADOW });

@@ -1,6 +1,6 @@
 // Mini-game backdrops are painted in window pixels. A square screen cuts 160 off each side.
 import { picture } from "../../jobs/picture.js";
-import { scene, withState } from "../../kit/canvas.js";
+import { at, scene } from "../../kit/canvas.js";
 import * as world from "../worlds/builders/backdrop.js";
 
 export const WIDTH = 1280;
@@ -24,8 +24,5 @@ export function gameBackdrop(number, paint) {
 
 /** Paints a machine's own scenery, centred in the window and raised by `lift`. */
 export function worldScenery(g, paintBackdrop, lift = 0) {
-  withState(g, {}, () => {
-    g.translate((WIDTH - world.WIDTH) / 2, (HEIGHT - world.HEIGHT) / 2 - lift);
-    paintBackdrop(g);
-  });
+  at(g, (WIDTH - world.WIDTH) / 2, (HEIGHT - world.HEIGHT) / 2 - lift, {}, () => paintBackdrop(g));
 }

@@ -1,5 +1,5 @@
 // Behind the instrument cards: a stage that opens on the harbour at night.
-import { clipped, place, sprite } from "../../kit/canvas.js";
+import { at, clipped, place, sprite } from "../../kit/canvas.js";
 import { button, well } from "../../kit/controls.js";
 import { captionStyle, write } from "../../kit/lettering.js";
 import { glow, vignette } from "../../kit/light.js";
@@ -7,7 +7,7 @@ import { range } from "../../kit/math.js";
 import { fill, flood, polyline, radialGradient, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "./backdrop.js";
 import { sky, stars } from "../worlds/builders/backdrop.js";
-import { FINISHES, at, cast, fillPath, strokePath } from "../worlds/builders/materials.js";
+import { cast, fillPath, FINISHES, strokePath } from "../worlds/builders/materials.js";
 import { skyline, waterfront } from "../worlds/scenery/city.js";
 import { PALETTE, brassNotes, curtain, steamboat } from "../worlds/scenery/jazzHarbor.js";
 import { bulb, searchlight } from "../worlds/scenery/lamps.js";

@@ -1,12 +1,12 @@
 // Frosty Peaks' game: five groomed lanes between banks of snow.
-import { blurred, place, withState } from "../../kit/canvas.js";
+import { at, blurred, place, withState } from "../../kit/canvas.js";
 import { vignette } from "../../kit/light.js";
 import { noise, range, seeded } from "../../kit/math.js";
 import { ridge } from "../../kit/scenery.js";
 import { ellipse, fill, flood, polygon, polyline, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "./backdrop.js";
 import { stand, stars } from "../worlds/builders/backdrop.js";
-import { TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "../worlds/builders/materials.js";
+import { fillPath, modelled, strokePath, TIGHT_SHADOW } from "../worlds/builders/materials.js";
 import { PALETTE, aurora, fir, flake, peak } from "../worlds/scenery/frostyPeaks.js";
 
 const HORIZON = 150;

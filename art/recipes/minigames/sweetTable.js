@@ -1,5 +1,5 @@
 // Sugar Valley's game: a chocolate bar in a peppermint rim to deal the cards on, under dripping chocolate.
-import { clipped, place, withState } from "../../kit/canvas.js";
+import { clipped, onInk, place } from "../../kit/canvas.js";
 import { innerShadow } from "../../kit/effects.js";
 import { range } from "../../kit/math.js";
 import { fill, flood, roundRect, stroke, verticalGradient } from "../../kit/shapes.js";
@@ -31,7 +31,7 @@ function peppermintRim() {
   return modelled(TABLE.width + 26, TABLE.height + 26, 10, (g) => {
     roundRect(g, 0, 0, TABLE.width, TABLE.height, TABLE.radius);
     stroke(g, "#fff", 20);
-    withState(g, { globalCompositeOperation: "source-atop" }, () => {
+    onInk(g, () => {
       for (let x = -820; x < 820; x += 40) strokePath(g, `M${x - 300} 300l600-600`, "#f02868", 13);
     });
   }, { edge: "#7a1450", shine: 0.8 });

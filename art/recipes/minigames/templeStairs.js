@@ -1,5 +1,5 @@
 // Behind the statues: three pedestals on temple stairs that rise towards the volcano.
-import { memoize, place } from "../../kit/canvas.js";
+import { at, memoize, place } from "../../kit/canvas.js";
 import { banner } from "../../kit/controls.js";
 import { icon } from "../../kit/icons.js";
 import { glow, motes, vignette } from "../../kit/light.js";
@@ -10,7 +10,7 @@ import { gem } from "../../kit/treasure.js";
 import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "./backdrop.js";
 import { stoneBlock } from "./pieces/game11.js";
 import { sky, stand } from "../worlds/builders/backdrop.js";
-import { FINISHES, at, cast, fillPath, strokePath } from "../worlds/builders/materials.js";
+import { cast, fillPath, FINISHES, strokePath } from "../worlds/builders/materials.js";
 import { fern, foliage, leaf, palm, spray, vine } from "../worlds/scenery/flora.js";
 import { PALETTE, flame, volcano } from "../worlds/scenery/idolIsland.js";
 

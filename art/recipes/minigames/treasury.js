@@ -1,5 +1,5 @@
 // Golden Dunes' game: the palace's treasury, whose arches look out over the desert.
-import { blurred, clipped, place, scene } from "../../kit/canvas.js";
+import { at, blurred, clipped, place, scene } from "../../kit/canvas.js";
 import { gold } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
 import { glow, sparkle, vignette } from "../../kit/light.js";
@@ -11,7 +11,7 @@ import {
 import { coin, coinStack, diamond, gem } from "../../kit/treasure.js";
 import { CENTRE, HEIGHT, WIDTH, gameBackdrop } from "./backdrop.js";
 import { orb, stand, stars } from "../worlds/builders/backdrop.js";
-import { at, fillPath, modelled, strokePath } from "../worlds/builders/materials.js";
+import { fillPath, modelled, strokePath } from "../worlds/builders/materials.js";
 import { palm } from "../worlds/scenery/flora.js";
 import { PALETTE, TURQUOISE, lamp, palace } from "../worlds/scenery/goldenDunes.js";
 

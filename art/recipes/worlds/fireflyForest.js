@@ -1,5 +1,5 @@
 // Machine 3: living wood, ivy and toadstools.
-import { place, sprite } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { PORTRAIT, icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
 import { mix, range } from "../../kit/math.js";
@@ -7,7 +7,7 @@ import { stroke } from "../../kit/shapes.js";
 import { frames as miniGameFrames } from "../minigames/pieces/game3.js";
 import { PILLAR_X, RAIL_Y, along, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";
+import { FINISHES, modelled, strokePath, TIGHT_SHADOW } from "./builders/materials.js";
 import { leaf as leafShape } from "./builders/outlines.js";
 import { PINK_PETALS, firefly, paintBackdrop, toadstool, trunk } from "./scenery/fireflyForest.js";
 import { blossom, frond, leaf, spray, vine } from "./scenery/flora.js";

@@ -1,5 +1,5 @@
 // Machine 6: cut ice under fresh snow.
-import { place, sprite } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { icon } from "../../kit/icons.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { noise } from "../../kit/math.js";
@@ -7,7 +7,7 @@ import { ellipse, fill, horizontalGradient, polygon, stroke, verticalGradient } 
 import { frames as miniGameFrames } from "../minigames/pieces/game6.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, SIDES, TIGHT_SHADOW, at, capped, fillPath, modelled } from "./builders/materials.js";
+import { capped, fillPath, FINISHES, modelled, SIDES, TIGHT_SHADOW } from "./builders/materials.js";
 import { crystal } from "./builders/outlines.js";
 import { fir, flake, paintBackdrop, snowflake } from "./scenery/frostyPeaks.js";
 

@@ -1,5 +1,5 @@
 // Machine 2: minarets, mosaic and palace doorways.
-import { place, sprite } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { gold, goldStar, ring } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
@@ -9,7 +9,7 @@ import { gem } from "../../kit/treasure.js";
 import { frames as miniGameFrames } from "../minigames/pieces/game2.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
+import { fillPath, FINISHES, modelled, strokePath, TIGHT_SHADOW } from "./builders/materials.js";
 import { arch, crystal } from "./builders/outlines.js";
 import { DOME, TURQUOISE, lamp, onionDome, paintBackdrop } from "./scenery/goldenDunes.js";
 

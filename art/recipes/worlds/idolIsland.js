@@ -1,5 +1,5 @@
 // Machine 11: carved stone, torches and moss.
-import { place, sprite } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { gold } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
@@ -9,9 +9,7 @@ import { gem } from "../../kit/treasure.js";
 import { frames as miniGameFrames } from "../minigames/pieces/game11.js";
 import { PILLAR_X, RAIL_Y, along, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import {
-  FINISHES, SIDES, TIGHT_SHADOW, at, capped, cast, fillPath, modelled, strokePath,
-} from "./builders/materials.js";
+import { capped, cast, fillPath, FINISHES, modelled, SIDES, strokePath, TIGHT_SHADOW } from "./builders/materials.js";
 import { hewn } from "./builders/outlines.js";
 import { leaf, spray, vine } from "./scenery/flora.js";
 import { STONE, WEATHERED, flame, idol, paintBackdrop, temple } from "./scenery/idolIsland.js";

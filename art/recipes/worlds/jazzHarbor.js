@@ -1,5 +1,5 @@
 // Machine 9: brass, piano keys and stage curtains.
-import { place, sprite } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { write } from "../../kit/lettering.js";
 import { glow, sparkle } from "../../kit/light.js";
 import { TAU, gridHash, range } from "../../kit/math.js";
@@ -9,7 +9,7 @@ import {
 import { frames as miniGameFrames } from "../minigames/pieces/game9.js";
 import { PILLAR_X, along, column } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, at, cast, fillPath, fittedIcon, mirrored, modelled, strokePath } from "./builders/materials.js";
+import { cast, fillPath, FINISHES, fittedIcon, mirrored, modelled, strokePath } from "./builders/materials.js";
 import { stepped, ticket } from "./builders/outlines.js";
 import { brassNotes, curtain, paintBackdrop, quavers } from "./scenery/jazzHarbor.js";
 import { searchlight } from "./scenery/lamps.js";

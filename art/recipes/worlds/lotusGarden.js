@@ -1,5 +1,5 @@
 // Machine 10: red lacquer, jade roofs and lanterns.
-import { place, sprite } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { curl, gold } from "../../kit/gold.js";
 import { icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
@@ -9,7 +9,7 @@ import { pearl } from "../../kit/treasure.js";
 import { frames as miniGameFrames } from "../minigames/pieces/game10.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "./builders/materials.js";
+import { fillPath, FINISHES, modelled, strokePath, TIGHT_SHADOW } from "./builders/materials.js";
 import { lobed } from "./builders/outlines.js";
 import { blossom } from "./scenery/flora.js";
 import { CHERRY, eaves, lantern, lotus, paintBackdrop } from "./scenery/lotusGarden.js";

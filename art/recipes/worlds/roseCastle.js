@@ -1,5 +1,5 @@
 // Machine 8: turrets, shields and climbing roses.
-import { place, sprite } from "../../kit/canvas.js";
+import { at, place, sprite } from "../../kit/canvas.js";
 import { curl } from "../../kit/gold.js";
 import { PORTRAIT, icon } from "../../kit/icons.js";
 import { glow, sparkle } from "../../kit/light.js";
@@ -9,7 +9,7 @@ import { pearl } from "../../kit/treasure.js";
 import { frames as miniGameFrames } from "../minigames/pieces/game8.js";
 import { PILLAR_X, along, column, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, TIGHT_SHADOW, at, cast, fillPath, modelled, strokePath } from "./builders/materials.js";
+import { cast, fillPath, FINISHES, modelled, strokePath, TIGHT_SHADOW } from "./builders/materials.js";
 import { rounded, shield } from "./builders/outlines.js";
 import { leaf, spray, vine } from "./scenery/flora.js";
 import { MASONRY, PINK_ROSE, RED_ROSE, paintBackdrop, petal, rose, turretRoof } from "./scenery/roseCastle.js";

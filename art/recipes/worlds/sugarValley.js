@@ -1,12 +1,12 @@
 // Machine 4: candy canes, chocolate and iced biscuits.
-import { clipped, place, sprite } from "../../kit/canvas.js";
+import { at, clipped, place, sprite } from "../../kit/canvas.js";
 import { icon } from "../../kit/icons.js";
 import { glow } from "../../kit/light.js";
 import { ellipse, fill, roundRect } from "../../kit/shapes.js";
 import { frames as miniGameFrames } from "../minigames/pieces/game4.js";
 import { PILLAR_X, along, column, helix, wallpaper } from "./builders/board.js";
 import { machineJobs } from "./builders/machine.js";
-import { FINISHES, SIDES, TIGHT_SHADOW, at, modelled, strokePath } from "./builders/materials.js";
+import { FINISHES, modelled, SIDES, strokePath, TIGHT_SHADOW } from "./builders/materials.js";
 import { biscuit, capsule } from "./builders/outlines.js";
 import { SWEETS, drips, gumdrop, paintBackdrop, sprinkle, swirl } from "./scenery/sugarValley.js";
 

@@ -1,9 +1,7 @@
-import { place } from "../../../kit/canvas.js";
+import { onInk, place } from "../../../kit/canvas.js";
 import { PORTRAIT } from "../../../kit/icons.js";
 import { ellipse, fill, polyline, stroke, verticalGradient } from "../../../kit/shapes.js";
-import {
-  SHADED, cylinder, foliage, groundShadow, halo, hover, onInk, opening, solid, specks, stand, tree,
-} from "./parts.js";
+import { cylinder, foliage, groundShadow, halo, hover, opening, SHADED, solid, specks, stand, tree } from "./parts.js";
 
 const DEEP_LEAVES = ["#6ad85a", "#14843e", "#06341f"];
 const YOUNG_LEAVES = ["#d0f86a", "#48b830", "#0c5424"];

@@ -1,8 +1,8 @@
-import { clipped, memoize, place, sprite } from "../../../kit/canvas.js";
+import { clipped, memoize, onInk, place, sprite } from "../../../kit/canvas.js";
 import { sparkle } from "../../../kit/light.js";
 import { range, seeded } from "../../../kit/math.js";
 import { fill, polygon, polyline, radialGradient, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { SHADED, groundShadow, hover, onInk, opening, peak, pond, solid, specks, stand } from "./parts.js";
+import { groundShadow, hover, opening, peak, pond, SHADED, solid, specks, stand } from "./parts.js";
 
 const ICE = ["#9ac8ff", "#4a7ae0", "#5a68c8"];
 

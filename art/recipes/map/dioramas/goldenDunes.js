@@ -1,8 +1,8 @@
-import { memoize, place } from "../../../kit/canvas.js";
+import { memoize, onInk, place } from "../../../kit/canvas.js";
 import { sparkle } from "../../../kit/light.js";
 import { fill, stroke, verticalGradient } from "../../../kit/shapes.js";
 import { coinStack } from "../../../kit/treasure.js";
-import { PALM, cornice, finial, groundShadow, halo, onInk, opening, solid, stand, wall } from "./parts.js";
+import { cornice, finial, groundShadow, halo, opening, PALM, solid, stand, wall } from "./parts.js";
 
 const MARBLE = ["#fffaea", "#f0c49a", "#b87a78"];
 const SHADE = ["#a23a90", "#2a0a50"];

@@ -1,11 +1,9 @@
-import { place } from "../../../kit/canvas.js";
+import { onInk, place } from "../../../kit/canvas.js";
 import { tint } from "../../../kit/effects.js";
 import { sparkle } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
 import { ellipse, fill, polyline, radialGradient, stroke, verticalGradient } from "../../../kit/shapes.js";
-import {
-  SHADED, finial, groundShadow, halo, hover, onInk, opening, peak, pond, solid, stand, tree, wall,
-} from "./parts.js";
+import { finial, groundShadow, halo, hover, opening, peak, pond, SHADED, solid, stand, tree, wall } from "./parts.js";
 
 const LACQUER = ["#ff7858", "#e02830", "#8a0c20"];
 const BLOSSOM = ["#fff0f8", "#ff98c8", "#b03878"];

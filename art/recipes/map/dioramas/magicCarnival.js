@@ -1,11 +1,11 @@
-import { clipped, place } from "../../../kit/canvas.js";
+import { clipped, onInk, place } from "../../../kit/canvas.js";
 import { button } from "../../../kit/controls.js";
 import { gold, goldStar } from "../../../kit/gold.js";
 import { TAU, range } from "../../../kit/math.js";
 import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, radialGradient, stroke,
 } from "../../../kit/shapes.js";
-import { SHADED, bulb, groundShadow, halo, onInk, pennant, solid, stand } from "./parts.js";
+import { bulb, groundShadow, halo, pennant, SHADED, solid, stand } from "./parts.js";
 
 const STRIPES = ["#ec2236", "#fff4e0"];
 const CARS = ["blue", "red", "green", "orange", "pink"];

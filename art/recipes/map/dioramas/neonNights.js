@@ -1,4 +1,4 @@
-import { blurred, place, withState } from "../../../kit/canvas.js";
+import { at, blurred, place } from "../../../kit/canvas.js";
 import { button } from "../../../kit/controls.js";
 import { titleStyle, write } from "../../../kit/lettering.js";
 import { range, seeded } from "../../../kit/math.js";
@@ -38,8 +38,7 @@ function paintTower(g, [x, foot, width, height, color], seed) {
 }
 
 function paintSign(g) {
-  withState(g, {}, () => {
-    g.translate(0, -52);
+  at(g, 0, -52, {}, () => {
     for (const x of [-48, 48]) wall(g, x, 62, 9, 30, ["#fff0a0", "#e09418", "#6a3404"]);
     place(g, button(156, 80, 26, "black", 6), 0, 0, SHADED);
     roundRect(g, 0, 0, 138, 62, 18);

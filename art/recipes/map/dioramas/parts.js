@@ -1,5 +1,5 @@
 // What the worlds' dioramas are built from. Whatever stands on something is placed by its foot.
-import { memoize, place, sprite, withState } from "../../../kit/canvas.js";
+import { memoize, onInk, place, sprite } from "../../../kit/canvas.js";
 import { outline } from "../../../kit/effects.js";
 import { emboss } from "../../../kit/emboss.js";
 import { gold } from "../../../kit/gold.js";
@@ -19,11 +19,6 @@ export const PALM = "1f334";
 export function solid(width, height, bevel, draw, options) {
   const toylike = { edge: "#2a0c30", shine: 0.7, softness: Math.ceil(bevel / 5) };
   return modelled(width, height, bevel, draw, { ...toylike, ...options });
-}
-
-/** Whatever `draw()` paints only colours the ink that is already there. */
-export function onInk(g, draw) {
-  withState(g, { globalCompositeOperation: "source-atop" }, draw);
 }
 
 export function groundShadow(g, x, y, radius) {

@@ -1,9 +1,9 @@
-import { memoize, place } from "../../../kit/canvas.js";
+import { memoize, onInk, place } from "../../../kit/canvas.js";
 import { sparkle } from "../../../kit/light.js";
 import { range, seeded } from "../../../kit/math.js";
 import { ellipse, fill, polygon, polyline, radialGradient, stroke, verticalGradient } from "../../../kit/shapes.js";
 import {
-  SHADED, cornice, cylinder, foliage, groundShadow, halo, hover, onInk, opening, pennant, pond, solid, stand, wall,
+  cornice, cylinder, foliage, groundShadow, halo, hover, opening, pennant, pond, SHADED, solid, stand, wall,
 } from "./parts.js";
 
 const STONE = ["#fffaf4", "#f4d0d8", "#a878a8"];

@@ -1,9 +1,9 @@
-import { place } from "../../../kit/canvas.js";
+import { onInk, place } from "../../../kit/canvas.js";
 import { sparkle } from "../../../kit/light.js";
 import { TAU, range, seeded } from "../../../kit/math.js";
 import { ellipse, fill, polyline, stroke, verticalGradient } from "../../../kit/shapes.js";
 import { pearl } from "../../../kit/treasure.js";
-import { SHADED, cylinder, groundShadow, halo, hover, onInk, opening, solid, stand, wall } from "./parts.js";
+import { cylinder, groundShadow, halo, hover, opening, SHADED, solid, stand, wall } from "./parts.js";
 
 const SPRINKLES = ["#ff3a7a", "#28c8f0", "#ffd820", "#5ae070", "#a050f0"];
 const TIERS = [

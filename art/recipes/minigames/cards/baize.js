@@ -1,7 +1,6 @@
-import { clipped, place, texture } from "../../../kit/canvas.js";
+import { at, clipped, place, texture } from "../../../kit/canvas.js";
 import { gridHash, range } from "../../../kit/math.js";
 import { flood, radialGradient, roundRect } from "../../../kit/shapes.js";
-import { at } from "../../worlds/builders/materials.js";
 import { SUITS, paintSuit } from "./suits.js";
 
 const GREENS = ["#2cb460", "#10803e", "#04381e"];

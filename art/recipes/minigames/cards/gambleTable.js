@@ -1,11 +1,11 @@
 // The card gamble's table: green baize under one lamp, inside a padded rail.
-import { place } from "../../../kit/canvas.js";
+import { at, place } from "../../../kit/canvas.js";
 import { glow, sparkle, vignette } from "../../../kit/light.js";
 import { range } from "../../../kit/math.js";
 import { ellipse, fill, radialGradient, roundRect, stroke } from "../../../kit/shapes.js";
 import { coin, coinStack, diamond } from "../../../kit/treasure.js";
 import { CENTRE, HEIGHT, WIDTH, bonusBackdrop } from "../backdrop.js";
-import { SIDES, at, modelled } from "../../worlds/builders/materials.js";
+import { modelled, SIDES } from "../../worlds/builders/materials.js";
 import { paintBaize } from "./baize.js";
 import { cardBack, cardFace } from "./deck.js";
 import { SUITS } from "./suits.js";

@@ -1,5 +1,5 @@
 // The sacks of Golden Dunes' game.
-import { place, sprite, withState } from "../../../kit/canvas.js";
+import { blurred, onInk, place, sprite } from "../../../kit/canvas.js";
 import { banner } from "../../../kit/controls.js";
 import { gold, ring } from "../../../kit/gold.js";
 import { write } from "../../../kit/lettering.js";
@@ -17,7 +17,7 @@ const FRILL = "M-32-52Q-44-80-68-98Q-56-114-38-98Q-22-88-12-98Q0-106 12-98Q22-88
 const BODY_SHIFT = -35;
 
 function hem(g) {
-  withState(g, { globalCompositeOperation: "source-atop" }, () => {
+  onInk(g, () => {
     for (const y of [66, 90]) strokePath(g, `M-120 ${y}Q0 ${y + 52} 120 ${y}`, "#ffd45a", 3.5);
     for (const step of range(13)) {
       const across = step / 6 - 1;
@@ -32,7 +32,7 @@ function cloth({ light, mid, dark, outline }) {
   const velvet = { edge: outline, softness: 8, shine: 0.22, strength: 0.6, roughness: 1.2, grain: 3 };
   const body = modelled(240, 270, 44, (g) => {
     fillPath(g, BODY, radialGradient(g, -34, 6, 170, [light, [0.4, mid], dark]));
-    withState(g, { filter: "blur(3px)" }, () => strokePath(g, FOLDS, `${outline}90`, 5));
+    blurred(g, 1.5, () => strokePath(g, FOLDS, `${outline}90`, 5));
     hem(g);
   }, velvet);
   const frill = modelled(150, 240, 12, (g) => {

@@ -1,5 +1,5 @@
 // The skiers and the course of Frosty Peaks' game.
-import { clipped, place, sprite, withState } from "../../../kit/canvas.js";
+import { clipped, onInk, place, sprite } from "../../../kit/canvas.js";
 import { well } from "../../../kit/controls.js";
 import { range, seeded } from "../../../kit/math.js";
 import { shades } from "../../../kit/palette.js";
@@ -22,7 +22,7 @@ function oval(g, x, y, radiusX, radiusY, paint, rotation = 0) {
 
 function head(g) {
   oval(g, 16, -19, 21, 20, verticalGradient(g, -40, 0, FEATHERS));
-  withState(g, { globalCompositeOperation: "source-atop" }, () => oval(g, 25, -14, 15, 15, "#fff"));
+  onInk(g, () => oval(g, 25, -14, 15, 15, "#fff"));
   fillPath(g, "M33-18Q46-18 52-11Q42-6 32-8Z", "#ffa018");
 }
 
@@ -43,7 +43,7 @@ function penguin(suit, trim) {
     part(13, (g) => {
       fillPath(g, "M-18 10L-40 16-18 28Z", FEATHERS[1]);
       oval(g, 0, 11, 24, 28, cloth(g, -16, 40, suit), 0.5);
-      withState(g, { globalCompositeOperation: "source-atop" }, () => oval(g, 18, 18, 12, 22, "#fff", 0.5));
+      onInk(g, () => oval(g, 18, 18, 12, 22, "#fff", 0.5));
     }),
     foot(0, 40), part(9, head),
     part(3, (g) => strokePath(g, "M-2-7Q10 5 27 2", trim.mid, 8)),

@@ -1,5 +1,5 @@
 // The reel board: dark glass in a frame, drawn behind the symbols. The origin is the centre of the reel window.
-import { blurred, clipped, place, sprite, withState } from "../../../kit/canvas.js";
+import { at, blurred, clipped, place, sprite } from "../../../kit/canvas.js";
 import { innerShadow } from "../../../kit/effects.js";
 import { write } from "../../../kit/lettering.js";
 import { range } from "../../../kit/math.js";
@@ -50,10 +50,7 @@ function frame(g, { finish, board }) {
   roundRect(g, 0, 0, 1036, 546, 20);
   stroke(g, verticalGradient(g, -RAIL_Y, RAIL_Y, board.band), 20);
   for (const side of SIDES) {
-    withState(g, {}, () => {
-      g.translate(0, side * RAIL_Y);
-      board.inlay(g);
-    });
+    at(g, 0, side * RAIL_Y, {}, () => board.inlay(g));
   }
   place(g, cast(finish, 1070, 578, 4.5, rims), 0, 0, { shadow: TIGHT_SHADOW });
 }
@@ -75,8 +72,7 @@ export function plaque(finish, trace, width, height, stops, rim = 5) {
 
 function namePlate(g, { name, finish, board }) {
   const { shape, stops, wing, lettering } = board.plate;
-  withState(g, {}, () => {
-    g.translate(0, NAME_Y);
+  at(g, 0, NAME_Y, {}, () => {
     const flank = wing();
     mirrored(g, () => place(g, flank, 196, 0, { shadow: TIGHT_SHADOW }));
     place(g, plaque(finish, shape, 310, 30, stops, 4.5), 0, 1, { shadow: TIGHT_SHADOW });

@@ -52,16 +52,6 @@ export function strokePath(g, data, paint, width) {
   g.stroke(new Path2D(data));
 }
 
-/** Runs `draw()` with the origin at (x, y), turned and scaled. */
-export function at(g, x, y, { rotation = 0, scale = 1, flip = false, alpha = 1 }, draw) {
-  withState(g, { globalAlpha: g.globalAlpha * alpha }, () => {
-    g.translate(x, y);
-    g.rotate(rotation);
-    g.scale(flip ? -scale : scale, scale);
-    draw();
-  });
-}
-
 /** Runs `draw(side)` as it is, and again mirrored about x = `axis`. */
 export function mirrored(g, draw, axis = 0) {
   for (const side of SIDES) {

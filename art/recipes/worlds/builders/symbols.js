@@ -1,6 +1,6 @@
 // The symbols of a machine. Their kinds look alike in every world, so that a player knows them at once: a bare letter,
 // a picture on a tile, a red WILD, a SCATTER on a sunburst and a BONUS in a halo.
-import { clipped, place, sprite, withState } from "../../../kit/canvas.js";
+import { clipped, onInk, place, sprite, withState } from "../../../kit/canvas.js";
 import { banner } from "../../../kit/controls.js";
 import { innerShadow, outline } from "../../../kit/effects.js";
 import { emboss } from "../../../kit/emboss.js";
@@ -12,7 +12,7 @@ import { ellipse, fill, flood, radialGradient, star, stroke } from "../../../kit
 import { FINISHES, TIGHT_SHADOW, cast, fittedIcon, mirrored } from "./materials.js";
 
 const CELL_WIDTHS = { 5: 175, 3: 300 };
-const CELL_HEIGHTS = { 3: 174, 4: 131, 5: 105 };
+export const CELL_HEIGHTS = { 3: 174, 4: 131, 5: 105 };
 const LARGEST_RADIUS = 78;
 const SHADOW = { blur: 2, drop: 3, color: "#000a" };
 const OVER = { blend: "source-over" };
@@ -62,7 +62,7 @@ function letter(world, [text, face, { scale = 1, lift = 0.02 } = {}]) {
   const front = lettering(text, size, { font: "Titan", face, outlineWidth: 0, gloss: true, spacing: -2 });
   const patterned = sprite(front.width, front.height, (g) => {
     place(g, front);
-    withState(g, { globalCompositeOperation: "source-atop" }, () => pattern?.(g, size));
+    onInk(g, () => pattern?.(g, size));
   });
   const rimmed = sprite(front.width, front.height, (g) => {
     place(g, emboss(outline(front, rim, "#fff"), rim * 0.9, finish));

@@ -1,8 +1,8 @@
 // Plants that grow in more than one world. `stops` run from light to dark.
-import { memoize, place, sprite } from "../../../kit/canvas.js";
+import { at, memoize, place, sprite } from "../../../kit/canvas.js";
 import { TAU, mix, range, seeded } from "../../../kit/math.js";
 import { ellipse, fill, polygon, polyline, radialGradient, stroke, verticalGradient } from "../../../kit/shapes.js";
-import { SIDES, TIGHT_SHADOW, at, fillPath, modelled, strokePath } from "../builders/materials.js";
+import { fillPath, modelled, SIDES, strokePath, TIGHT_SHADOW } from "../builders/materials.js";
 
 export const GREENS = ["#b8f04a", "#3cae2c", "#0e5c24"];
 const LEAF_EDGE = "#06280e";

@@ -1,11 +1,11 @@
 // Snowy mountains under the northern lights.
-import { clipped, memoize, place, scene, sprite } from "../../../kit/canvas.js";
+import { at, clipped, memoize, place, scene, sprite } from "../../../kit/canvas.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { TAU, fractalNoise, mix, noise, range, seeded } from "../../../kit/math.js";
 import { ridge } from "../../../kit/scenery.js";
 import { ellipse, fill, flood, horizontalGradient, polygon, verticalGradient } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, sky, stand, stars, strew } from "../builders/backdrop.js";
-import { FINISHES, at, cast, fillPath, modelled, strokePath } from "../builders/materials.js";
+import { cast, fillPath, FINISHES, modelled, strokePath } from "../builders/materials.js";
 
 export const PALETTE = { light: "#e8fbff", mid: "#4a9cf0", dark: "#10205a", accent: "#6affc0" };
 

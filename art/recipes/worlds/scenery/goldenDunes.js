@@ -1,5 +1,5 @@
 // A palace among dunes at dusk.
-import { clipped, memoize, place, sprite } from "../../../kit/canvas.js";
+import { at, clipped, memoize, place, sprite } from "../../../kit/canvas.js";
 import { tint } from "../../../kit/effects.js";
 import { gold } from "../../../kit/gold.js";
 import { icon } from "../../../kit/icons.js";
@@ -10,7 +10,7 @@ import {
   ellipse, fill, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, orb, sky, stand, stars } from "../builders/backdrop.js";
-import { at, fillPath, modelled, strokePath } from "../builders/materials.js";
+import { fillPath, modelled, strokePath } from "../builders/materials.js";
 import { palm } from "./flora.js";
 
 export const PALETTE = { light: "#ffd070", mid: "#d8602a", dark: "#3a1050", accent: "#10a8c8" };

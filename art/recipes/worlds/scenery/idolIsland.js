@@ -1,5 +1,5 @@
 // Ruins in the jungle, under a waking volcano.
-import { blurred, memoize, place, sprite } from "../../../kit/canvas.js";
+import { at, blurred, memoize, place, sprite } from "../../../kit/canvas.js";
 import { icon } from "../../../kit/icons.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { noise, range } from "../../../kit/math.js";
@@ -8,7 +8,7 @@ import {
   fill, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, sky, stand, strew } from "../builders/backdrop.js";
-import { at, fillPath, mirrored, modelled, strokePath } from "../builders/materials.js";
+import { fillPath, mirrored, modelled, strokePath } from "../builders/materials.js";
 import { fern, foliage, leaf, palm, spray, vine } from "./flora.js";
 
 export const PALETTE = { light: "#ffb050", mid: "#3a8a2a", dark: "#1a200c", accent: "#ff4a1a" };

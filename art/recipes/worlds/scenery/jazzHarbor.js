@@ -1,5 +1,5 @@
 // A stage on the pier, with the lights of the town across the water.
-import { clipped, memoize, place, sprite } from "../../../kit/canvas.js";
+import { at, clipped, memoize, place, sprite } from "../../../kit/canvas.js";
 import { icon } from "../../../kit/icons.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { mix, range, smoothStep } from "../../../kit/math.js";
@@ -7,7 +7,7 @@ import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, orb, sky, stand, stars, strew } from "../builders/backdrop.js";
-import { FINISHES, at, cast, fillPath, strokePath } from "../builders/materials.js";
+import { cast, fillPath, FINISHES, strokePath } from "../builders/materials.js";
 import { skyline, waterfront } from "./city.js";
 import { bulb, garland, searchlight } from "./lamps.js";
 

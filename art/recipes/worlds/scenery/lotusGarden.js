@@ -1,12 +1,12 @@
 // A lantern-lit pond among misty peaks.
-import { memoize, place, sprite } from "../../../kit/canvas.js";
+import { at, memoize, place, sprite } from "../../../kit/canvas.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { noise, range, seeded } from "../../../kit/math.js";
 import {
   ellipse, fill, horizontalGradient, polygon, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, orb, sky, stand, strew } from "../builders/backdrop.js";
-import { at, fillPath, mirrored, modelled, strokePath } from "../builders/materials.js";
+import { fillPath, mirrored, modelled, strokePath } from "../builders/materials.js";
 import { waterfront } from "./city.js";
 import { blossom, leaf, spray } from "./flora.js";
 

@@ -1,5 +1,5 @@
 // A fairground at night.
-import { clipped, memoize, place, sprite } from "../../../kit/canvas.js";
+import { at, clipped, memoize, place, sprite } from "../../../kit/canvas.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { TAU, range } from "../../../kit/math.js";
 import { ridge } from "../../../kit/scenery.js";
@@ -7,7 +7,7 @@ import {
   ellipse, fill, flood, horizontalGradient, polygon, polyline, radialGradient, roundRect, stroke, verticalGradient,
 } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, sky, stand, stars, strew } from "../builders/backdrop.js";
-import { at, fillPath, strokePath } from "../builders/materials.js";
+import { fillPath, strokePath } from "../builders/materials.js";
 import { bulb, garland, searchlight } from "./lamps.js";
 
 export const PALETTE = { light: "#ffcf6a", mid: "#c4203a", dark: "#2a0620", accent: "#38c4ff" };

@@ -1,11 +1,10 @@
 // Downtown after dark.
-import { clipped } from "../../../kit/canvas.js";
+import { at, clipped } from "../../../kit/canvas.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { write } from "../../../kit/lettering.js";
 import { range } from "../../../kit/math.js";
 import { ellipse, fill, polygon, polyline, roundRect, star, stroke, verticalGradient } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, sky, stars } from "../builders/backdrop.js";
-import { at } from "../builders/materials.js";
 import { skyline, waterfront } from "./city.js";
 import { neon, searchlight } from "./lamps.js";
 

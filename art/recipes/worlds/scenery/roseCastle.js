@@ -1,11 +1,11 @@
 // A castle in the moonlight, seen from its rose garden.
-import { memoize, place, sprite } from "../../../kit/canvas.js";
+import { at, memoize, place, sprite } from "../../../kit/canvas.js";
 import { glow, vignette } from "../../../kit/light.js";
 import { TAU, range, seeded } from "../../../kit/math.js";
 import { cloud, ridge } from "../../../kit/scenery.js";
 import { ellipse, fill, horizontalGradient, radialGradient, roundRect, stroke } from "../../../kit/shapes.js";
 import { CENTRE, HEIGHT, WIDTH, orb, sky, stand, stars, strew } from "../builders/backdrop.js";
-import { at, fillPath, modelled, strokePath } from "../builders/materials.js";
+import { fillPath, modelled, strokePath } from "../builders/materials.js";
 import { foliage } from "./flora.js";
 
 export const PALETTE = { light: "#ffd8c8", mid: "#c8407a", dark: "#380a38", accent: "#7ad04a" };

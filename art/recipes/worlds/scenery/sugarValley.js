@@ -1,5 +1,5 @@
 // Iced hills and lollipop trees under a candyfloss sky.
-import { clipped, memoize, place, sprite, withState } from "../../../kit/canvas.js";
+import { at, clipped, memoize, onInk, place, sprite, withState } from "../../../kit/canvas.js";
 import { icon } from "../../../kit/icons.js";
 import { rays, sparkle, vignette } from "../../../kit/light.js";
 import { TAU, noise, range, seeded } from "../../../kit/math.js";
@@ -56,7 +56,7 @@ export const candyCane = memoize((height) =>
   modelled(height * 0.5, height, height * 0.045, (g) => {
     g.scale(height / 100, height / 100);
     strokePath(g, "M14 44V-28A14 14 0 0 0-14-28V-22", "#fff", 10);
-    withState(g, { globalCompositeOperation: "source-atop" }, () => {
+    onInk(g, () => {
       for (let y = -60; y < 70; y += 12) strokePath(g, `M-30 ${y + 20}L30 ${y - 20}`, "#f02850", 4.6);
     });
   }, { edge: EDGE, shine: 0.8 }),
@@ -78,10 +78,7 @@ export const icedHill = memoize((width, height, sponge, icing) =>
       fill(g, verticalGradient(g, -height / 4, height / 2, sponge));
       for (const [drop, paint] of [[5, "#50104040"], [-5, icing]]) {
         g.translate(0, drop);
-        withState(g, {}, () => {
-          g.translate(0, -height * 0.14);
-          drips(g, width, height * 0.26, paint);
-        });
+        at(g, 0, -height * 0.14, {}, () => drips(g, width, height * 0.26, paint));
       }
       for (const index of range(30)) sprinkle(g, random(-0.4, 0.4) * width, random(-0.5, -0.17) * height, index);
     });
