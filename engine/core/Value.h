@@ -28,7 +28,6 @@ public:
     bool is() const {
         return std::holds_alternative<T>(data_);
     }
-    bool isNull() const { return is<std::monostate>(); }
 
     bool asBool() const;
     int asInt() const;

@@ -178,6 +178,9 @@ bool Renderer::exists() {
 void Renderer::beginFrame(const Rect& viewport, const Rect& visible) {
     viewport_ = viewport;
     visible_ = visible;
+    const Vec2 scale{2 / visible.width, 2 / visible.height};
+    const Vec2 middle = visible.center();
+    worldToClip_ = Transform::placement({-middle.x * scale.x, -middle.y * scale.y}, 0, scale);
     statistics_ = {};
     stencilCleared_ = false;
     const DriverTimer timer(statistics_);
@@ -225,9 +228,7 @@ void Renderer::drawQuad(Texture& texture, const Rect& pixels, const Rect& place,
     batchTexture_ = &texture;
     batchBlends_ = blends;
 
-    const Vec2 scale{2 / visible_.width, 2 / visible_.height};
-    const Vec2 middle = visible_.center();
-    const Transform toClip = Transform::placement({-middle.x * scale.x, -middle.y * scale.y}, 0, scale) * toWorld;
+    const Transform toClip = worldToClip_ * toWorld;
     const Color color = premultiplied(paint);
     const Size size = texture.size();
     const float lastRow = pixels.y + pixels.height;

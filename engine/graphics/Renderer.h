@@ -83,6 +83,7 @@ private:
     bool stencilCleared_ = false;
     Rect viewport_;
     Rect visible_;
+    Transform worldToClip_;
     FrameStatistics statistics_;
 };
 

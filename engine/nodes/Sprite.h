@@ -31,7 +31,6 @@ public:
     const std::string& frameName() const;
     // Mirrors the picture but not the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

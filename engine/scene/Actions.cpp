@@ -249,12 +249,6 @@ ActionPtr scaleBy(float seconds, Vec2 factor, Ease ease) {
     });
 }
 
-ActionPtr rotateTo(float seconds, float degrees, Ease ease) {
-    return change(seconds, ease, &Node::rotation, [degrees](Node& node, float from, float t) {
-        node.setRotation(degrees - std::remainder(degrees - from, 360.0f) * (1 - t));
-    });
-}
-
 ActionPtr rotateBy(float seconds, float degrees, Ease ease) {
     // Whole turns are dropped at each start, so that endless spinning keeps its precision.
     return change(seconds, ease, &Node::rotation, [degrees](Node& node, float from, float t) {
@@ -277,12 +271,6 @@ ActionPtr fadeIn(float seconds, Ease ease) {
 
 ActionPtr fadeOut(float seconds, Ease ease) {
     return fadeTo(seconds, 0, ease);
-}
-
-ActionPtr tintTo(float seconds, Color color, Ease ease) {
-    return change(seconds, ease, &Node::color, [color](Node& node, Color from, float t) {
-        node.setColor({mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
-    });
 }
 
 ActionPtr blink(float seconds, int times) {

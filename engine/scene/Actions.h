@@ -23,8 +23,7 @@ ActionPtr scaleTo(float seconds, Vec2 scale, Ease ease = {});
 ActionPtr scaleBy(float seconds, float factor, Ease ease = {});
 ActionPtr scaleBy(float seconds, Vec2 factor, Ease ease = {});
 
-// Degrees, clockwise. rotateTo takes the short way round.
-ActionPtr rotateTo(float seconds, float degrees, Ease ease = {});
+// Degrees, clockwise.
 ActionPtr rotateBy(float seconds, float degrees, Ease ease = {});
 // The view orbits the node, so that it seems to turn in depth; see Node::setTurn.
 ActionPtr orbit(float seconds, float startDegrees, float sweepDegrees, float axisDegrees = 0);
@@ -33,7 +32,6 @@ ActionPtr orbit(float seconds, float startDegrees, float sweepDegrees, float axi
 ActionPtr fadeTo(float seconds, int opacity, Ease ease = {});
 ActionPtr fadeIn(float seconds, Ease ease = {});
 ActionPtr fadeOut(float seconds, Ease ease = {});
-ActionPtr tintTo(float seconds, Color color, Ease ease = {});
 // Leaves the node as visible as it found it.
 ActionPtr blink(float seconds, int times);
 

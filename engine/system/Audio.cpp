@@ -94,12 +94,12 @@ void Audio::preloadMusic(const std::string& file) {
 void Audio::playMusic(const std::string& file, bool loop) {
     stopMusic();
     if (!isPresent(file)) return;
-    currentMusic_ = file;
+    musicStarted_ = true;
     if (Mix_Music* track = mixer_ ? mixer_->track(file) : nullptr) Mix_PlayMusic(track, loop ? -1 : 1);
 }
 
 void Audio::stopMusic(bool releaseData) {
-    currentMusic_.clear();
+    musicStarted_ = false;
     musicPaused_ = false;
     if (!mixer_) return;
     Mix_HaltMusic();

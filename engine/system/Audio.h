@@ -24,9 +24,7 @@ public:
     void stopMusic(bool releaseData = false);
     void pauseMusic();
     void resumeMusic();
-    // The file that plays or is paused; empty when stopped.
-    const std::string& currentMusic() const { return currentMusic_; }
-    bool isMusicPlaying() const { return !currentMusic_.empty() && !musicPaused_; }
+    bool isMusicPlaying() const { return musicStarted_ && !musicPaused_; }
     float musicVolume() const { return musicVolume_; }
     void setMusicVolume(float volume);  // 0 to 1.
 
@@ -47,7 +45,7 @@ private:
     class Mixer;
 
     std::unique_ptr<Mixer> mixer_;
-    std::string currentMusic_;
+    bool musicStarted_ = false;
     bool musicPaused_ = false;
     float musicVolume_ = 1;
     float effectVolume_ = 1;

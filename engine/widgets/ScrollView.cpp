@@ -67,8 +67,7 @@ float ScrollView::withinEnds(float offset) const {
 
 void ScrollView::moveTo(float offset) {
     const float end = withinEnds(offset);
-    const float slack = bounces_ ? kMaxOverscroll : 0;
-    const float allowed = std::clamp(offset, end - slack, end + slack);
+    const float allowed = std::clamp(offset, end - kMaxOverscroll, end + kMaxOverscroll);
     setOffset(axis_ == Axis::Horizontal ? Vec2{allowed, container_->y()} : Vec2{container_->x(), allowed});
 }
 

@@ -12,7 +12,7 @@ class Layout;
 enum class Axis { Horizontal, Vertical };
 
 // A window, anchored at its lower-left corner, onto a larger container that is dragged along one axis, coasts when let
-// go and springs back from beyond its ends. It never swallows a touch. It clips and bounces unless told otherwise;
+// go and springs back from beyond its ends. It never swallows a touch. It clips unless told otherwise;
 // setTouchEnabled(false) leaves the scrolling to its owner.
 class ScrollView : public Node {
 public:
@@ -26,7 +26,6 @@ public:
     std::function<void(ScrollView&)> onScroll;
 
     Node& container() const { return *container_; }
-    void setBounces(bool bounces) { bounces_ = bounces; }
     void setClips(bool clips) { clips_ = clips; }
 
     // The container's position: 0 shows its left or bottom end, and scrolling on makes it negative.
@@ -66,7 +65,6 @@ private:
     float glideTo_ = 0;
     float glideSeconds_ = 0;
     float glideElapsed_ = 0;
-    bool bounces_ = true;
     bool clips_ = true;
 };
 
