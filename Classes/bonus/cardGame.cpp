@@ -125,7 +125,7 @@ void cardGame::buyBack() {
     analytics->onPurchase("卡牌消耗钻石", price, 0);
     analytics->onUsed("钻石", price);
     changeCredits(m_taken);
-    analytics->onPurchase("金币", clampToInt(m_taken), 0);
+    reportGain("金币", m_taken);
     m_phase = Phase::Busy;
     runAnimation();
 }

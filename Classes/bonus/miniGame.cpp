@@ -8,7 +8,6 @@
 #include "machine/gameScene.h"
 #include "online/talkData.h"
 #include "shell/audio.h"
-#include "shell/counters.h"
 #include "shell/resousManager.h"
 #include "shell/sceneAssets.h"
 #include "shell/stageAnimation.h"
@@ -70,9 +69,7 @@ void hideBehindWin(Node& game, Node* winDisplay) {
 }
 
 void reportBonusWin(const std::string& item, int64_t amount) {
-    for (const char* name : {"总产出金币", item.c_str(), "金币"}) {
-        talkData::getInstance()->onPurchase(name, clampToInt(amount), 0);
-    }
+    for (const char* name : {"总产出金币", item.c_str(), "金币"}) reportGain(name, amount);
 }
 
 void returnToMachine(Node& game) {

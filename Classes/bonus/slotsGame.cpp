@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kDialogText{320, 200};
+constexpr float kDialogTextY = 200;
 constexpr float kReleaseSeconds = 0.1f;
 constexpr float kWinShift = -10;
 
@@ -62,7 +62,7 @@ void slotsGame::buttonPressed(Button& sender, TouchPhase phase) {
 void slotsGame::payDialog() {
     m_payGems = isUnlocked(m_selectIdx) ? 0 : bonus::kDigitGameGems.at(m_selectIdx);
     const std::string question = fmt::format("Do you want spend {} gems to unlock it?", m_payGems);
-    askForGems(*this, question, kDialogText.y, kTagCancel, kTagConfirm, kZDialog)
+    askForGems(*this, question, kDialogTextY, kTagCancel, kTagConfirm, kZDialog)
         ->setCallbackFunc(this, &slotsGame::buttonOkCancel);
 }
 
@@ -88,9 +88,8 @@ void slotsGame::unlockSelected() {
 }
 
 void slotsGame::pointDialog() {
-    Dialog* notice = addChild(Dialog::create(this, "dialog1.png"), kZDialog);
-    notice->addText(kWhiteFont, "Unlock and play games.", kDialogText, 0.5f);
-    notice->addButton("surebut.png", "surebut.png", false, {330, 80}, kTagNoticeOk);
+    Dialog::showNotice(*this, "Unlock and play games.", kTagNoticeOk, kZDialog,
+                       {.textY = kDialogTextY, .textScale = 0.5f, .button = {330, 80}});
 }
 
 void slotsGame::gameOver() {
@@ -169,10 +168,7 @@ void slotsGame::restartRun() {
 }
 
 void slotsGame::celebrate() {
-    const std::string item = fmt::format("SLOTS游戏_{}获取金币", m_runNum - 3);
-    for (const char* name : {item.c_str(), "金币", "总产出金币"}) {
-        talkData::getInstance()->onPurchase(name, clampToInt(m_earnGold), 0);
-    }
+    reportCreditsGained(fmt::format("SLOTS游戏_{}获取金币", m_runNum - 3), m_earnGold);
     playSoundIfOn("sound/fx-coin-add");
     addChild(stageAnimation::createWinDisplay(m_earnGold, false, 0.5f, kWinShift), kZCelebration);
 }

@@ -91,7 +91,7 @@ void gameLayer::buildWindow() {
 }
 
 void gameLayer::createLineRow(int reels, int rows) {
-    const Columns columns = reels == rules::kMaxReels ? kFiveReels : kThreeReels;
+    const Columns columns = reels == kMaxReels ? kFiveReels : kThreeReels;
     const float firstX = std::trunc(columns.firstCenter - windowSize.width / 2);
     const Size cellSize = Sprite::fromFrame(rules::symbolFrame(shape(), {1}))->contentSize();
     for (int reel = 0; reel < reels; ++reel) {

@@ -67,6 +67,7 @@ public:
     bool isRemove(nodeSprite* symbol) const;
     void spriteVectorRemove(nodeSprite* symbol);
     nodeSprite* getLineLast(int reel) const { return reelSymbols[reel].back(); }
+    const rules::MachineShape& shape() const { return tables.shape; }
     // The types on the visible rows.
     rules::Grid grid() const;
 
@@ -93,7 +94,6 @@ private:
     enum Show { kFiveOfKind, kMegaWin, kBigWin, kLevelUp, kBonusGame, kFreeSpins, kShowSteps = 8 };
 
     static int bet();
-    const rules::MachineShape& shape() const { return tables.shape; }
     void playSound(const std::string& name) const;
     std::vector<nodeSprite*> symbolsInView(int type) const;
     engine::Vec2 restingPlace(const nodeSprite& symbol) const;
@@ -185,13 +185,13 @@ private:
     int playSeconds = 0;
     int playTimeBonus = 0;
     rules::SpinOutcome outcome;
-    std::array<rules::WildStack, rules::kMaxReels> stacks{};
+    std::array<rules::WildStack, kMaxReels> stacks{};
 
     engine::Node* clip = nullptr;
     engine::Size windowSize;
     // Bottom to top. The last of each reel lies above the window.
-    std::array<std::vector<initTile>, rules::kMaxReels> cells;
-    std::array<std::vector<nodeSprite*>, rules::kMaxReels> reelSymbols;
+    std::array<std::vector<initTile>, kMaxReels> cells;
+    std::array<std::vector<nodeSprite*>, kMaxReels> reelSymbols;
     std::vector<nodeSprite*> running;  // Every symbol.
     nodeSprite* spare = nullptr;       // On its way from the bottom to the top.
 
@@ -202,7 +202,7 @@ private:
     float moveTimer = 0;
     float frameDelta = 0;
     float reelSpeed = rules::kReelSpeed;
-    std::bitset<rules::kMaxReels> reelStopped;
+    std::bitset<kMaxReels> reelStopped;
     bool stopRequested = false;
     bool quickStop = false;
     bool anticipation = false;

@@ -7,7 +7,6 @@
 #include "machine/rules/awards.h"
 #include "machine/rules/payLines.h"
 #include "online/talkData.h"
-#include "shell/counters.h"
 #include "shell/levelData.h"
 
 using namespace engine;
@@ -90,7 +89,7 @@ bool gameLayer::chickHasLine() {
     const rules::Grid types = grid();
     for (int lineIndex = 0; lineIndex < std::ssize(tables.linesFor(shape().reels)); ++lineIndex) {
         const auto found = rules::longestRun(tables, types, lineIndex);
-        if (found && chickDiffentLine(found->length, lineIndex)) fiveOfKind |= found->length == rules::kMaxReels;
+        if (found && chickDiffentLine(found->length, lineIndex)) fiveOfKind |= found->length == kMaxReels;
     }
     return !winList.empty();
 }
@@ -140,9 +139,7 @@ void gameLayer::settleLoss() {
 }
 
 void gameLayer::addGold(int64_t amount) {
-    for (const char* item : {"游戏正常获得金币", "金币", "总产出金币"}) {
-        talkData::getInstance()->onPurchase(item, clampToInt(amount), 0);
-    }
+    reportCreditsGained("游戏正常获得金币", amount);
     gameScene::getInstace()->setAddGold(amount);
 }
 

@@ -6,6 +6,7 @@
 #include "machine/gameScene.h"
 #include "machine/nodeSprite.h"
 #include "machine/rules/awards.h"
+#include "map/buyLayer.h"
 #include "online/talkData.h"
 #include "shell/levelData.h"
 #include "shell/sceneManger.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kQuickStopDelay = 0.3f;
 constexpr float kResultDelay = 0.5f;
-constexpr int kCreditsTab = 1;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void gameLayer::refuseForLackOfCredits() {
         player.resetData();
         sceneManger::startNextScene(sceneManger::kDigitBonus);
     } else {
-        gameScene::getInstace()->showBuyLayer(kCreditsTab);
+        gameScene::getInstace()->showBuyLayer(buyLayer::credits);
         player.buyFrom = levelData::kFromMapOrMachine;
     }
     playSound("sound/fx-lock");
@@ -159,7 +159,7 @@ void gameLayer::stopReel(int reel) {
     reelStopped.set(reel);
     if (reel == rules::kGuardedReel && !outcome.mayWin) guardAgainstWin();
 
-    const bool laterReelsPossible = reel < rules::kMaxReels - 1;
+    const bool laterReelsPossible = reel < kMaxReels - 1;
     for (int row = 0; row <= shape().rows; ++row) {
         nodeSprite& symbol = *reelSymbols[reel][row];
         symbol.stopRun();

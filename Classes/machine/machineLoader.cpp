@@ -39,7 +39,7 @@ rules::MachineTables gather(const gameData& data, int machine, int betCount) {
         tables.winChances.push_back(data.getLevelWinlv(index));
     }
     for (int type = 1; type <= tables.shape.wild(); ++type) tables.names.push_back(data.getIconName(type));
-    for (int run = rules::kShortestRun; run <= rules::kMaxReels; ++run) {
+    for (int run = rules::kShortestRun; run <= kMaxReels; ++run) {
         const int group = run - rules::kShortestRun;
         for (const lineData& line : *data.getLinesData(run)) tables.lines[group].push_back(line.rows);
         for (int type = 1; type <= tables.shape.wild(); ++type) {
@@ -52,7 +52,7 @@ rules::MachineTables gather(const gameData& data, int machine, int betCount) {
 // The most bets that any level offers. Empty when a level has none, or one that is not positive.
 std::optional<int> longestLadder(const gameData& data) {
     size_t longest = 0;
-    for (int level = 0; level <= rules::kTopLevel; ++level) {
+    for (int level = 0; level <= kTopExpLevel; ++level) {
         const std::vector<int>& bets = data.getLevelGold(level);
         if (bets.empty() || std::ranges::min(bets) <= 0) return std::nullopt;
         longest = std::max(longest, bets.size());

@@ -20,9 +20,6 @@ namespace {
 
 constexpr int64_t kFirstConnectionReward = 1'000'000;
 
-// The first character of "notify_friend_data".
-enum Answer : char { kFirstList = '1', kAsked = '2', kSent = '3', kHelped = '4', kCollected = '5', kUpdated = '6' };
-
 constexpr Vec2 kOwnPicturePosition{70, 490};
 constexpr float kOwnNameWidth = 204;
 constexpr float kFriendNameWidth = 158;
@@ -162,12 +159,14 @@ void friendsLayer::callBackSuccessed(const std::string& payload) {
     m_friends.clear();
     removeNetLoading();
     switch (payload.empty() ? '\0' : payload.front()) {
-        case kFirstList: payFirstConnection(); [[fallthrough]];
-        case kUpdated: showOwnProfile(); break;
-        case kCollected: showDialog("You get " + amountText(giftReward(payload).value_or(0)) + " coins"); break;
-        case kAsked:
-        case kSent:
-        case kHelped: break;
+        case notify::friendData::kFirstList[0]: payFirstConnection(); [[fallthrough]];
+        case notify::friendData::kUpdated[0]: showOwnProfile(); break;
+        case notify::friendData::kCollected[0]:
+            showDialog("You get " + amountText(giftReward(payload).value_or(0)) + " coins");
+            break;
+        case notify::friendData::kAsked[0]:
+        case notify::friendData::kSent[0]:
+        case notify::friendData::kHelped[0]: break;
         default: return;
     }
     setFriendList();
@@ -198,8 +197,5 @@ void friendsLayer::showOwnProfile() {
 }
 
 void friendsLayer::showDialog(const std::string& text) {
-    Dialog* dialog = Dialog::create(this, "dialog1.png");
-    dialog->addText(kWhiteFont, text, {320, 180}, 0.5f);
-    dialog->addButton("surebut.png", "surebut.png", true, {320, 70}, kTagDialogOk);
-    addChild(dialog, kZOverPanel);
+    Dialog::showNotice(*this, text, kTagDialogOk, kZOverPanel, {.textScale = 0.5f, .idlePulse = true});
 }

@@ -27,7 +27,7 @@ private:
 }  // namespace
 
 std::optional<int64_t> giftReward(const std::string& payload) {
-    if (!payload.starts_with('5')) return std::nullopt;
+    if (!payload.starts_with(notify::friendData::kCollected)) return std::nullopt;
     const std::string count = payload.size() > 1 ? payload.substr(payload.size() - 1) : "";
     return Tools::str_to_int(count) * kCreditsPerGift;
 }

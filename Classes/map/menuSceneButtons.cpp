@@ -82,11 +82,8 @@ void menuScene::connectFaceBookSuccessed(const std::string& text) {
 // ---- Dialogs
 
 void menuScene::showNotice(const std::string& text) {
-    Dialog* dialog = Dialog::create(this, "dialog1.png");
-    dialog->addText(kWhiteFont, text, {320, 200}, 0.4f);
-    dialog->setCallbackFunc(this, &menuScene::buttonCallBack);
-    dialog->addButton("surebut.png", "surebut.png", false, {330, 80}, kTagNoticeOk);
-    addChild(dialog, kZDialog);
+    Dialog::showNotice(*this, text, kTagNoticeOk, kZDialog, {.textY = 200, .button = {330, 80}})
+        ->setCallbackFunc(this, &menuScene::buttonCallBack);
 }
 
 void menuScene::buttonCallBack(Node* button) {

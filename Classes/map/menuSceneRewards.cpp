@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFreeBonusSeconds = 3600;
 constexpr int kRatingSeconds = 12 * 3600;
 constexpr char kNotRunning[] = "0";
 constexpr int kFlyingCoins = 10;

@@ -15,11 +15,6 @@
 
 namespace {
 
-// Payloads of "notify_friend_data".
-constexpr char kFirstList[] = "1";
-constexpr char kNoFriends[] = "3";
-constexpr char kUpdatedList[] = "6";
-
 // Payloads of "notify_http_error".
 constexpr char kSocialListFailed[] = "1";
 constexpr char kPlayerListFailed[] = "2";
@@ -83,7 +78,7 @@ void FriendComponent::initFriendList(const std::vector<SocialUserData*>& users, 
         return;
     }
     if (users.empty()) {
-        notify::later(notify::kFriendData, kNoFriends);
+        notify::later(notify::kFriendData, notify::friendData::kNoFriends);
         return;
     }
     if (m_friendDataLoaded) {
@@ -142,7 +137,7 @@ void FriendComponent::NET_getFriendData(bool ok, const std::string& reply) {
     }
     m_friendDataLoaded = true;
     engine::logLine("用户好友信息:%s", reply.c_str());
-    updateFriendData(json::parseObject(reply), kFirstList);
+    updateFriendData(json::parseObject(reply), notify::friendData::kFirstList);
 }
 
 void FriendComponent::NET_getUpdateFriendData(bool ok, const std::string& reply) {
@@ -153,7 +148,7 @@ void FriendComponent::NET_getUpdateFriendData(bool ok, const std::string& reply)
         return;
     }
     engine::logLine("用户好友更新信息:%s", reply.c_str());
-    updateFriendData(json::parseObject(reply), kUpdatedList);
+    updateFriendData(json::parseObject(reply), notify::friendData::kUpdated);
 }
 
 void FriendComponent::updateFriendData(const rapidjson::Value& reply, const std::string& code) {

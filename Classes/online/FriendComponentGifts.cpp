@@ -11,12 +11,6 @@
 
 namespace {
 
-// Payloads of "notify_friend_data".
-constexpr char kAsked[] = "2";
-constexpr char kSent[] = "3";
-constexpr char kHelped[] = "4";
-constexpr char kCollected[] = "5";
-
 // Payloads of "notify_http_error".
 constexpr char kGiftFailed[] = "4";
 constexpr char kInvitationFailed[] = "5";
@@ -60,15 +54,15 @@ bool FriendComponent::applyMessageReply(bool ok, const std::string& reply, const
 }
 
 void FriendComponent::NET_askGift(bool ok, const std::string& reply) {
-    if (applyMessageReply(ok, reply, "索要生命成功", kAsked)) notify::now(notify::kFriendAsk);
+    if (applyMessageReply(ok, reply, "索要生命成功", notify::friendData::kAsked)) notify::now(notify::kFriendAsk);
 }
 
 void FriendComponent::NET_sendGift(bool ok, const std::string& reply) {
-    if (applyMessageReply(ok, reply, "送生命成功", kSent)) notify::now(notify::kFriendSend);
+    if (applyMessageReply(ok, reply, "送生命成功", notify::friendData::kSent)) notify::now(notify::kFriendSend);
 }
 
 void FriendComponent::NET_helpGiftToFriend(bool ok, const std::string& reply) {
-    applyMessageReply(ok, reply, "回复好友一个礼物成功", kHelped);
+    applyMessageReply(ok, reply, "回复好友一个礼物成功", notify::friendData::kHelped);
 }
 
 void FriendComponent::collectGift(Friend* who) {
@@ -94,7 +88,7 @@ void FriendComponent::NET_collectGift(bool ok, const std::string& reply) {
         who->countedGifts.clear();
     }
     const int count = (deleted.HasMember("key1") ? 1 : 0) + (deleted.HasMember("key2") ? 1 : 0);
-    notify::now(notify::kFriendData, fmt::format("{}_{}", kCollected, count));
+    notify::now(notify::kFriendData, fmt::format("{}_{}", notify::friendData::kCollected, count));
 }
 
 bool FriendComponent::wasInvited(const Friend& who) const {

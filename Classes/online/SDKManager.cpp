@@ -10,6 +10,7 @@
 #include "online/ResComponent.h"
 #include "online/json.h"
 #include "shell/Tools.h"
+#include "shell/counters.h"
 #include "shell/levelData.h"
 #include "shell/stageTools.h"
 
@@ -20,7 +21,6 @@ constexpr size_t kMaxInvitees = 10;
 constexpr long kHourSeconds = 3600;
 constexpr long kDaySeconds = 24 * kHourSeconds;
 constexpr long kReminderHour = 10;
-constexpr long kFreeBonusSeconds = kHourSeconds;
 
 // A whole day when it is exactly that time now.
 long secondsUntilReminder(int64_t nowMillis) {

@@ -11,8 +11,17 @@ inline constexpr char kHalfBuy[] = "notify_half_buy";    // The special offer wa
 inline constexpr char kSocialConnect[] = "notify_fb_connect";  // "1" logged in, "0" refused.
 inline constexpr char kSocialDisconnect[] = "notify_fb_disconnect";
 
-// "1" first list, "2" asked, "3" sent or no friends, "4" helped, "5_" and the number of gifts collected, "6" updated.
 inline constexpr char kFriendData[] = "notify_friend_data";
+namespace friendData {
+inline constexpr char kFirstList[] = "1";
+inline constexpr char kAsked[] = "2";
+inline constexpr char kSent[] = "3";
+inline constexpr char kNoFriends[] = "3";
+inline constexpr char kHelped[] = "4";
+inline constexpr char kCollected[] = "5";  // Followed by "_" and the number of gifts.
+inline constexpr char kUpdated[] = "6";
+}  // namespace friendData
+
 // What failed: "1" the social list, "2" the players among them, "3" friend data, "4" a gift, "5" an invitation.
 inline constexpr char kHttpError[] = "notify_http_error";
 inline constexpr char kFriendAsk[] = "notify_friend_ask";

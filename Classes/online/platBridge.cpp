@@ -225,11 +225,6 @@ int plat_DeviceOrientation() {
 
 std::vector<std::string> plat_split(const std::string& payload, const std::string& separator) {
     std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t end = payload.find(separator); end != std::string::npos; end = payload.find(separator, start)) {
-        fields.push_back(payload.substr(start, end - start));
-        start = end + separator.size();
-    }
-    fields.push_back(payload.substr(start));
+    ZYL_Helper::string_split(payload, fields, separator);
     return fields;
 }

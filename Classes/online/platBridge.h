@@ -74,5 +74,5 @@ SocialUserData* plat_GetUserData(int service);
 std::string plat_getUUID();
 int plat_DeviceOrientation();
 
-// Keeps empty fields, so the result is never empty. The separator must not be.
+// Keeps empty fields, so the result is never empty.
 std::vector<std::string> plat_split(const std::string& payload, const std::string& separator);

@@ -15,9 +15,7 @@ namespace {
 
 constexpr float kCloseInset = 10;
 constexpr float kClosingSeconds = 0.1f;
-constexpr Vec2 kNoticeTextPosition{320, 180};
-constexpr float kNoticeTextScale = 0.4f;
-constexpr Vec2 kNoticeButtonPosition{320, 70};
+constexpr float kNoticeTextX = 320;
 
 }  // namespace
 
@@ -32,10 +30,10 @@ Dialog* Dialog::create(engine::Node* parent, const char* backgroundFrame, const 
     return dialog;
 }
 
-Dialog* Dialog::showNotice(engine::Node& parent, const std::string& text, int okTag, int z) {
+Dialog* Dialog::showNotice(engine::Node& parent, const std::string& text, int okTag, int z, const NoticeLook& look) {
     Dialog* dialog = create(&parent, "dialog1.png");
-    dialog->addText(kWhiteFont, text, kNoticeTextPosition, kNoticeTextScale);
-    dialog->addButton("surebut.png", "surebut.png", false, kNoticeButtonPosition, okTag);
+    dialog->addText(kWhiteFont, text, {kNoticeTextX, look.textY}, look.textScale);
+    dialog->addButton("surebut.png", "surebut.png", look.idlePulse, look.button, okTag);
     return parent.addChild(dialog, z);
 }
 

@@ -10,6 +10,14 @@ class BitmapLabel;
 class Sprite;
 }  // namespace engine
 
+// Where a notice's text and button stand.
+struct NoticeLook {
+    float textY = 180;
+    float textScale = 0.4f;
+    engine::Vec2 button{320, 70};
+    bool idlePulse = false;
+};
+
 // The modal pop-up for notices and questions. The opener fills it and adds it; any button closes it. It answers once:
 // through the button callback, or through closeCallback for the close button and the back key.
 // Positions are on the background, from its lower-left corner.
@@ -23,7 +31,8 @@ public:
     static Dialog* create(engine::Node* parent, const char* backgroundFrame, const char* closeFrame = nullptr,
                           const char* closePressedFrame = nullptr);
     // The usual notice: a white text over an OK button with this tag. Added to the parent.
-    static Dialog* showNotice(engine::Node& parent, const std::string& text, int okTag, int z);
+    static Dialog* showNotice(engine::Node& parent, const std::string& text, int okTag, int z,
+                              const NoticeLook& look = {});
 
     bool init() override;
     void setBackImage(engine::Node* parent, const char* backgroundFrame, const char* closeFrame,

@@ -31,6 +31,8 @@ struct Countdown {
 // A saved start of 0 or below means "not running": the countdown starts now.
 Countdown resumeCountdown(const std::string& savedStart, int periodSeconds);
 
+inline constexpr int kFreeBonusSeconds = 3600;
+
 inline constexpr int kSpecialOfferSeconds = 900;
 // Starts the special offer when there was none yet and the credits are below the tier's limit. Gives the seconds left
 // of the running offer, or nothing when there is none or it has run out.

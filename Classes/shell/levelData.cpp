@@ -12,7 +12,6 @@ namespace {
 
 // Saves on players' devices use these very spellings.
 constexpr const char* kKeyGems = "save_gems";
-constexpr const char* kKeyGold = "save_gold";
 constexpr const char* kKeyExpLevel = "save_explevel";
 constexpr const char* kKeyExp = "save_exp";
 constexpr const char* kKeyBetIndex = "save_level_goldindex";

@@ -6,7 +6,10 @@
 namespace {
 
 constexpr float kFirstSaveVersion = 1.0f;
-constexpr const char* kKeyGold = "save_gold";
+constexpr float kSaveVersion = 1.1f;
+constexpr const char* kKeySaveVersion = "save_old_version";
+// True once the player's values are Base64 text.
+constexpr const char* kKeySaveEncoded = "savebasedata";
 constexpr const char* kNoCredits = "-100";
 
 std::string storedCredits() {

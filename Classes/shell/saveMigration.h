@@ -2,10 +2,7 @@
 
 #include <string>
 
-inline constexpr float kSaveVersion = 1.1f;
-inline constexpr const char* kKeySaveVersion = "save_old_version";
-// True once the player's values are Base64 text.
-inline constexpr const char* kKeySaveEncoded = "savebasedata";
+inline constexpr const char* kKeyGold = "save_gold";
 
 // Brings a save of any earlier version up to date. Must run before anything asks for levelData.
 void migrateOldSaves();

@@ -9,7 +9,7 @@
 TEST(Tables, BetsRiseInTensAndEveryLevelHasItsRow) {
     TestMachine game;
     const gameData& data = *gameData::getInstance();
-    for (int level = 0; level <= rules::kTopLevel; ++level) {
+    for (int level = 0; level <= kTopExpLevel; ++level) {
         SCOPED_TRACE(level);
         const std::vector<int>& bets = data.getLevelGold(level);
         EXPECT_TRUE(std::ranges::is_sorted(bets));

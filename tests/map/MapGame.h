@@ -1,7 +1,6 @@
 #pragma once
 
 #include "map/buttonSprite.h"
-#include "map/jumpToBuyLayer.h"
 #include "map/menuScene.h"
 #include "shell/counters.h"
 #include "shell/levelData.h"
@@ -18,7 +17,7 @@ public:
     void arrive() {
         ASSERT_TRUE(waitUntil([this] { return find<menuScene>() != nullptr; }));
         frames(2);
-        if (find<jumpToBuyLayer>()) closePopup();
+        closePosterIfShown();
     }
 
     void comeBack(double awaySeconds = 0) {

@@ -2,6 +2,7 @@
 
 #include "machine/gameScene.h"
 #include "map/buyLayer.h"
+#include "map/jumpToBuyLayer.h"
 #include "map/unlockNewWorldLayer.h"
 #include "shell/gameData.h"
 #include "shell/stageTools.h"

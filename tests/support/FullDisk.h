@@ -4,12 +4,12 @@
 
 #include <csignal>
 
-// For as long as it lives, no file of this process takes another byte.
+// For as long as it lives, no file of this process grows beyond this size.
 class FullDisk {
 public:
-    FullDisk() : m_usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t bytesPerFile = 0) : m_usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &m_usual);
-        const rlimit full{0, m_usual.rlim_max};
+        const rlimit full{bytesPerFile, m_usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     FullDisk(const FullDisk&) = delete;

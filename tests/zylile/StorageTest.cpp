@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "ZYLILE/core/GameModel.h"
@@ -11,6 +10,7 @@
 #include "ZYLILE/storage/ZYL_Properties.h"
 #include "engine/system/Files.h"
 #include "tests/support/BareEngine.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/LogCapture.h"
 
 using namespace std::string_literals;
@@ -76,15 +76,10 @@ TEST_F(Storage, ASaveThatFailsSaysSoAndLeavesTheOldFile) {
     stream.write_utf8(std::string(1000, 'x'));
 
     // As if the disk filled up after 100 bytes.
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tiny{100, before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
+    std::optional<FullDisk> full(std::in_place, 100);
     const bool replaced = stream.save("save", false);
     const bool appended = ZYL_IO::file_put_contents("log", std::string(1000, 'x'), "a");
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
+    full.reset();
 
     EXPECT_FALSE(replaced);
     EXPECT_FALSE(appended);

@@ -15,7 +15,6 @@
 #include "engine/scene/Stage.h"
 #include "machine/gameLayer.h"
 #include "machine/gameScene.h"
-#include "map/jumpToBuyLayer.h"
 #include "map/menuScene.h"
 #include "shell/gameRecords.h"
 #include "shell/levelData.h"
@@ -81,7 +80,7 @@ public:
             m_firstMapMillis = frame().wholeMillis;
         }
         print("start_to_map", millisSince(processStart) / 1000, "s");
-        if (m_game.find<jumpToBuyLayer>()) m_game.tap("btn_close.png");
+        m_game.closePosterIfShown();
     }
 
     void measureScreens() {

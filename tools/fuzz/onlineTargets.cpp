@@ -175,7 +175,7 @@ void feedRequests(const std::string& bytes) {
     std::string requests = bytes;
     for (const std::string alias : {"ME", "YOU"}) {
         const std::string user = plat_split(cloud.call("userLogin", R"({"userName":""})").json, "\"").at(3);
-        requests = ZYL_Helper::string_join(plat_split(requests, alias), user);
+        ZYL_Helper::string_replace(requests, user, alias);
     }
     for (const auto& [function, body] : namedLines(requests)) {
         expect(cloud.call(function, body).status < 500, "a bad request is the caller's fault");

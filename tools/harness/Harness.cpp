@@ -15,6 +15,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/system/Store.h"
 #include "machine/gameScene.h"
+#include "map/jumpToBuyLayer.h"
 #include "shell/Tools.h"
 #include "shell/gameRecords.h"
 #include "shell/levelData.h"
@@ -179,6 +180,10 @@ void Harness::openBonus(int machine, int bonusCount) {
     require(screen->childByTag(gameScene::kTagSideGame) != nullptr,
             fmt::format("the mini-game of machine {} did not open", machine));
     frames(1);
+}
+
+void Harness::closePosterIfShown() {
+    if (find<jumpToBuyLayer>()) tap("btn_close.png");
 }
 
 void Harness::openDigits() {

@@ -66,6 +66,8 @@ public:
     void openMachine(int machine);
     void openBonus(int machine, int bonusCount);
     void openDigits();
+    // One launch in three opens the map on the shop's poster.
+    void closePosterIfShown();
 
     // --- Input, in design units from the bottom left. Each event is followed by one frame.
 

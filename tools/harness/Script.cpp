@@ -10,8 +10,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "map/jumpToBuyLayer.h"
-
 const char* const Script::kHelp = R"(Commands, one a line. Positions are design units from the bottom left.
   set KEY TEXT        before launch: a saved player value
   launch              start the game
@@ -145,7 +143,7 @@ void Script::open(Words& words) {
     if (screen == "map") {
         m_game.openMap();
         // A script that asks for the map should get it with any seed.
-        if (m_game.find<jumpToBuyLayer>()) m_game.tap("btn_close.png");
+        m_game.closePosterIfShown();
     } else if (screen == "machine") {
         m_game.openMachine(words.amount<int>());
     } else if (screen == "bonus") {

@@ -29,7 +29,8 @@ float headStart(int rows) {
 Spin Reels::spin(const rules::Chances& chances, int bet) {
     const rules::MachineShape& shape = m_tables.shape;
     const rules::SpinOutcome outcome = rules::decideSpin(m_tables, chances, ZYL_Helper::rndInt);
-    Spin result{.mayWin = outcome.mayWin, .table = outcome.source, .symbolsDrawn = turnReels(outcome)};
+    turnReels(outcome);
+    Spin result{.mayWin = outcome.mayWin, .table = outcome.source};
 
     for (int line = 0; line < std::ssize(m_tables.linesFor(shape.reels)); ++line) {
         if (const auto run = rules::longestRun(m_tables, m_grid, line)) {
@@ -45,18 +46,15 @@ Spin Reels::spin(const rules::Chances& chances, int bet) {
     return result;
 }
 
-int Reels::turnReels(const rules::SpinOutcome& outcome) {
+void Reels::turnReels(const rules::SpinOutcome& outcome) {
     const rules::MachineShape& shape = m_tables.shape;
     float passed = headStart(shape.rows);
-    int drawn = 0;
     for (int reel = 0; reel < shape.reels; ++reel) {
         const bool suspense = rules::isSuspense(count(shape.scatter(), reel), count(shape.bonus(), reel));
         passed += suspense ? symbolsIn(rules::kSuspenseStopSeconds, rules::kSuspenseSpeed)
                            : symbolsIn(rules::kStopSeconds, rules::kReelSpeed);
         turnReel(reel, static_cast<int>(passed), outcome);
-        drawn += static_cast<int>(passed);
     }
-    return drawn;
 }
 
 void Reels::turnReel(int reel, int symbols, const rules::SpinOutcome& outcome) {

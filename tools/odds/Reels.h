@@ -9,7 +9,6 @@ namespace odds {
 struct Spin {
     bool mayWin = false;
     rules::SymbolTable table = rules::SymbolTable::Plain;
-    int symbolsDrawn = 0;
     int payingLines = 0;
     int64_t lineWin = 0;
     int64_t miniGameWin = 0;
@@ -27,12 +26,12 @@ public:
     Spin spin(const rules::Chances& chances, int bet);
 
 private:
-    int turnReels(const rules::SpinOutcome& outcome);
+    void turnReels(const rules::SpinOutcome& outcome);
     void turnReel(int reel, int symbols, const rules::SpinOutcome& outcome);
     [[nodiscard]] int count(int type, int reels) const;
 
     const rules::MachineTables& m_tables;
-    std::array<rules::WildStack, rules::kMaxReels> m_stacks{};
+    std::array<rules::WildStack, kMaxReels> m_stacks{};
     rules::Grid m_grid{};
 };
 

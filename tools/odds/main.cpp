@@ -83,7 +83,7 @@ bool report(const Options& options) {
 
         ZYL_Helper::rndSeed(options.seed);
         engine::seedRandom(options.seed);
-        const std::vector<int>& topBets = data.getLevelGold(rules::kTopLevel);
+        const std::vector<int>& topBets = data.getLevelGold(kTopExpLevel);
         const int topIndex = static_cast<int>(topBets.size()) - 1;
         const odds::Survey lowest = printSurvey(*tables, 0, data.getLevelGold(0).front(), options.spins);
         const odds::Survey top = printSurvey(*tables, topIndex, topBets.back(), options.spins);

@@ -5,7 +5,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Stage.h"
 #include "machine/gameLayer.h"
-#include "machine/machineLoader.h"
 #include "machine/nodeSprite.h"
 #include "machine/rules/awards.h"
 #include "online/talkData.h"
@@ -178,7 +177,7 @@ void Soak::plantFeatures() {
     if (!std::exchange(m_wasSpinning, spinning) && spinning) {
         m_planted = {};
         if (m_lucky && chance(kPlantPercent)) {
-            const rules::MachineShape shape = loadMachineTables(levelData::getInstace()->getGameLevel())->shape;
+            const rules::MachineShape& shape = reels->shape();
             m_planted = {chance(80) ? shape.bonus() : 0, chance(30) ? shape.scatter() : 0};
         }
     }

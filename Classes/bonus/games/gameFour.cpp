@@ -101,7 +101,8 @@ void gameFour::shuffleCard() {
     const ActionPtr show = steps(&gameFour::cardAnim, {{Step::Preview, kLookSeconds}, {Step::Close, kLookSeconds}});
     const ActionPtr deal =
         steps(&gameFour::cardAnim, {{Step::Gather, 0.4f}, {Step::Spread, 0.7f}, {Step::Deal, 0.5f}, {Step::OpenPlay}});
-    run(act::sequence({m_reshuffled ? clearBlanks : nullptr, show, deal}));
+    const bool afterBlanks = m_rules.level() > 1;
+    run(act::sequence({afterBlanks ? clearBlanks : nullptr, show, deal}));
 }
 
 void gameFour::cardAnim(Step step) {
@@ -191,7 +192,6 @@ void gameFour::buttonPressed(Button& sender, TouchPhase phase) {
     m_enabled = false;
     if (value == PairFinder::kBlank) {
         m_rules.raiseLevel();
-        m_reshuffled = true;
         once(kPairSeconds, &gameFour::shuffleCard);
     } else {
         m_win = value;

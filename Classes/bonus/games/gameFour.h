@@ -42,7 +42,6 @@ private:
     int64_t getSameNum() const { return m_rules.pairValue(); }
 
     bonus::PairFinder m_rules;
-    bool m_reshuffled = false;
     engine::Label* m_levelLabel = nullptr;
     std::vector<cardSprite*> m_cards;
     std::vector<int> m_openedTags;  // In the order of the rules' turned cards.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "shell/gameRecords.h"
+
 namespace rules {
 
 // Scatters or bonus symbols in view that start their feature.
@@ -27,7 +29,6 @@ enum class WinSize { Ordinary, Big, Mega };
     return bets >= 10.0f ? WinSize::Big : WinSize::Ordinary;
 }
 
-constexpr int kTopLevel = 109;
 // Reaching a level up to this one moves the player to its top bet.
 constexpr int kLastGuidedLevel = 10;
 // The share of the bet that the experience bar gains in a frame.
@@ -35,7 +36,7 @@ constexpr float kExperienceStep = 0.05f;
 
 // The row of the level tables that applies.
 [[nodiscard]] constexpr int tableLevel(int level) {
-    return std::clamp(level, 0, kTopLevel);
+    return std::clamp(level, 0, kTopExpLevel);
 }
 
 // The level is passed when this is positive, and the next one starts with it.

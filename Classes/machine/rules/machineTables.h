@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "shell/gameRecords.h"
+
 // The rules of the slot machine: numbers in, answers out. The reels and the odds tool both play by them.
 namespace rules {
 
-constexpr int kMaxReels = 5;
 constexpr int kMaxRows = 5;
 constexpr int kShortestRun = 3;
 constexpr int kRunLengths = kMaxReels - kShortestRun + 1;
