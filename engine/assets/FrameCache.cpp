@@ -26,7 +26,7 @@ Ptr<SpriteFrame> makeFrame(const std::string& name, const Value& fields, Texture
 }  // namespace
 
 bool FrameCache::addSheet(const std::string& plistFile, const std::string& textureFile) {
-    if (sheets_.contains(plistFile)) return true;
+    if (isWhole(plistFile)) return true;
     auto plist = readPropertyList(plistFile);
     Texture* texture = plist ? textureCache().load(textureFile) : nullptr;
     if (!texture) return false;
@@ -39,6 +39,7 @@ bool FrameCache::addSheet(const std::string& plistFile, const std::string& textu
         return false;
     }
     std::vector<std::string>& names = sheets_[plistFile];
+    names.clear();
     for (const auto& frame : frames) {
         names.push_back(frame->name());
         frames_[frame->name()] = frame;
@@ -54,6 +55,12 @@ void FrameCache::removeSheet(const std::string& plistFile) {
     if (const auto sheet = sheets_.extract(plistFile)) {
         for (const std::string& name : sheet.mapped()) frames_.erase(name);
     }
+}
+
+bool FrameCache::isWhole(const std::string& plistFile) const {
+    const auto sheet = sheets_.find(plistFile);
+    return sheet != sheets_.end() &&
+           std::ranges::all_of(sheet->second, [this](const std::string& name) { return frames_.contains(name); });
 }
 
 void FrameCache::removeFrame(const std::string& name) {

@@ -11,7 +11,8 @@ namespace engine {
 // The frames of all loaded sheets, in one name space.
 class FrameCache {
 public:
-    // Loading a sheet that is loaded already costs nothing. False, and reported, when a file is unusable.
+    // Loading a sheet that is loaded already costs nothing, unless some of its frames were removed since. False, and
+    // reported, when a file is unusable.
     bool addSheet(const std::string& plistFile, const std::string& textureFile);
     // With the ".pvr.ccz" texture of the same base name.
     bool addSheet(const std::string& plistFile);
@@ -26,6 +27,8 @@ public:
     SpriteFrame* get(const std::string& name) const;
 
 private:
+    bool isWhole(const std::string& plistFile) const;
+
     std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
     std::unordered_map<std::string, std::vector<std::string>> sheets_;
 };

@@ -92,6 +92,33 @@ TEST_F(FrameAnimation, ASpriteStandsStillOnceItsSetIsGone) {
     EXPECT_EQ(film(*walker, 2), "11");
 }
 
+TEST_F(FrameAnimation, AReplacedSetTakesOnlyItsOwnFramesFromTheCache) {
+    engine::FrameCache& cache = engine::frameCache();
+    folder.write("game.plist", fixtures::sheetXml(fixtures::frameXml("red", 0, 0, 40)));
+    ASSERT_TRUE(cache.addSheet("game.plist", "sheet.pvr.ccz"));
+    const auto firstTwo = [](ZYL_UI_SpriteFrameSet* set) {
+        ZYL_UI_SpriteFrameSet::addPlist("sheet.plist");
+        set->addFrame("f%02d", 1, 2);
+        set->pushStatus({0, 1}, 0.25f, true);
+    };
+    auto* walker = scene().addChild(engine::create<ZYL_UI_FrameAni>());
+    walker->setTypeEx(1, firstTwo);
+
+    auto replacement = std::make_unique<ZYL_UI_SpriteFrameSet>();
+    replacement->setSetID(1);
+    replacement->addFrame("f%02d", 3, 1);
+    replacement->pushStatus({0}, 0.25f, true);
+    ZYL_UI_Mgr_SpriteFrameSet::getInstance()->add(std::move(replacement));
+    EXPECT_NE(cache.find("red"), nullptr) << "another sheet";
+    EXPECT_NE(cache.find("f03"), nullptr) << "a frame of the same sheet that the set did not take";
+    EXPECT_EQ(cache.find("f01"), nullptr);
+
+    auto* another = scene().addChild(engine::create<ZYL_UI_FrameAni>());
+    another->setTypeEx(2, firstTwo);
+    EXPECT_EQ(film(*another, 2), "21") << "its sheet loads again";
+    EXPECT_EQ(film(*walker, 1), "3");
+}
+
 TEST_F(FrameAnimation, OnlyAPatternWithOneIntegerReachesPrintf) {
     ZYL_UI_SpriteFrameSet set;
     for (const char* pattern : {"%d", "100%%_%-3.2x.png"}) EXPECT_TRUE(set.addFrame(pattern, 0, 1)) << pattern;

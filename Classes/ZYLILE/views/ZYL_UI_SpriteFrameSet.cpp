@@ -54,7 +54,12 @@ std::optional<std::vector<std::string>> numberedNames(const std::string& pattern
 }  // namespace
 
 ZYL_UI_SpriteFrameSet::~ZYL_UI_SpriteFrameSet() {
-    if (auto* cache = engine::findService<engine::FrameCache>()) cache->clear();
+    auto* cache = engine::findService<engine::FrameCache>();
+    if (!cache) return;
+    for (const auto& frame : m_pFrames) {
+        // A name may stand for another frame by now, or a picture file's frame was never in the cache.
+        if (cache->find(frame->name()) == frame.get()) cache->removeFrame(frame->name());
+    }
 }
 
 void ZYL_UI_SpriteFrameSet::addPlist(const std::string& file) {

@@ -36,7 +36,7 @@ public:
     ZYL_UI_SpriteFrameSet() = default;
     ZYL_UI_SpriteFrameSet(const ZYL_UI_SpriteFrameSet&) = delete;
     ZYL_UI_SpriteFrameSet& operator=(const ZYL_UI_SpriteFrameSet&) = delete;
-    // Also empties the engine's frame cache: every sheet must be loaded again before its names are looked up.
+    // Also takes its frames out of the engine's frame cache; their sheets load them again when added.
     ~ZYL_UI_SpriteFrameSet();
 
     void setSetID(int id) { m_nSetID = id; }
