@@ -13,6 +13,7 @@
 
 #include "engine/core/HandOver.h"
 #include "engine/core/Service.h"
+#include "engine/system/Curl.h"
 
 namespace engine {
 namespace {
@@ -49,8 +50,7 @@ void setRequest(CURL* curl, const HttpRequest& request) {
 }
 
 void setOptions(CURL* curl, const HttpOptions& options) {
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_DEFAULT_PROTOCOL, "none");  // Or a bare word would be looked up as a host.
+    speakOnlyHttp(curl);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(options.readTimeoutSeconds));

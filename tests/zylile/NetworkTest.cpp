@@ -181,7 +181,7 @@ protected:
     static constexpr int kId = 5;
 
     // Returns the codes that the completion callback got.
-    std::vector<int> download(const ScriptedServer::Reply& reply, const std::string& path) {
+    std::vector<int> download(const ScriptedServer::Reply& reply, const std::string& path, std::string address = "") {
         server.answer("file", reply);
         std::vector<int> codes;
         const auto onComplete = [&](int id, int code) {
@@ -190,7 +190,7 @@ protected:
             if (code == CURLE_OK) fileAtCompletion = ZYL_IO::file_get_contents(path);
         };
         const auto onProgress = [this](int, double done, double total) { progress.push_back(done / total); };
-        Http_download({url("file"), path}, onComplete, onProgress, kId);
+        Http_download({address.empty() ? url("file") : address, path}, onComplete, onProgress, kId);
         awaitReplies();
         return codes;
     }
@@ -214,6 +214,15 @@ TEST_F(Download, EveryFailureReachesTheCallback) {
     EXPECT_THAT(download({}, "/dev/full"), ElementsAre(CURLE_WRITE_ERROR));
     EXPECT_THAT(download({}, folder / "no/such/folder"), ElementsAre(CURLE_WRITE_ERROR));
     EXPECT_EQ(count("can not create file"), 1);
+}
+
+TEST_F(Download, SpeaksOnlyHttpAndHttps) {
+    const std::string secret = folder.write("secret", "not for the network");
+    for (const std::string& address : {"file://" + secret, server.host() + "/file"}) {
+        EXPECT_THAT(download({}, folder / "file", address), ElementsAre(CURLE_UNSUPPORTED_PROTOCOL)) << address;
+        EXPECT_EQ(ZYL_IO::file_get_contents(folder / "file"), "") << address;
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 // Takes libcurl's five real seconds.

@@ -44,7 +44,7 @@ void Http_post(const Request_Info& info, const std::string& url, const std::stri
 void onHttpRequestCompleted(const engine::HttpResponse& response, const ResponseCallback& callback, uint8_t mode);
 
 struct Download_Info {
-    std::string url{};
+    std::string url{};  // http or https; anything else fails.
     std::string filePath{};
 };
 

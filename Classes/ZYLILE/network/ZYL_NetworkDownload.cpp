@@ -8,6 +8,7 @@
 #include "engine/core/HandOver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/system/Curl.h"
 
 namespace ZYL_Network {
 namespace {
@@ -99,6 +100,7 @@ CURLcode Downloading_Info::transfer() {
         return CURLE_FAILED_INIT;
     }
     curl_easy_setopt(curl, CURLOPT_URL, m_info.url.c_str());
+    engine::speakOnlyHttp(curl);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
