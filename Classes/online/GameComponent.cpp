@@ -1,15 +1,20 @@
 #include "online/GameComponent.h"
 
+#include <fmt/core.h>
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "ZYLILE/core/ZYL_App.h"
 #include "ZYLILE/core/ZYL_Helper.h"
+#include "ZYLILE/storage/ZYL_IO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
+#include "engine/system/Files.h"
+#include "engine/widgets/MessageBox.h"
 #include "online/NetManager.h"
 #include "online/RecordReader.h"
 #include "online/json.h"
@@ -100,6 +105,7 @@ void GameComponent::loadLocalUserData() {
     const std::string version = file.readText();
     const std::string name = file.readText();
     if (!isCurrentVersion(version) || file.ranOut()) {
+        setAsideUserFile();
         createNewDataFile();
         return;
     }
@@ -114,6 +120,23 @@ void GameComponent::loadLocalUserData() {
         if (file.ranOut()) break;
         m_friends->addGameFriend(record);
     }
+}
+
+// The name leads to the player's account and friends at the backend, so a file that cannot be read is kept.
+void GameComponent::setAsideUserFile() {
+    const std::string path = ZYL_IO::file_get_writePath(kUserFile);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0) return;  // A first start, or nothing to keep.
+    const std::string aside = engine::files::setAside(path, error);
+    if (error) {
+        engine::logLine("%s cannot be set aside: %s", path.c_str(), error.message().c_str());
+        return;
+    }
+    const std::string message = fmt::format(
+        "The name you play under online was damaged, so a new one has begun. The old file is kept as {}", aside);
+    engine::logLine("%s", message.c_str());
+    engine::showMessageBox(message);
 }
 
 void GameComponent::saveUserDataLocal() {

@@ -84,6 +84,7 @@ public:
 private:
     void NET_getServerUserData(bool success, const std::string& reply);
     void NET_getGameVersion(bool success, const std::string& reply);
+    void setAsideUserFile();
 
     FBComponent* m_social = FBComponent::getInstance();
     FriendComponent* m_friends = FriendComponent::getInstance();

@@ -52,4 +52,20 @@ std::optional<std::string> readAsset(const std::string& name) {
     return bytes;
 }
 
+std::string setAside(const std::string& name, std::error_code& error, std::initializer_list<const char*> companions) {
+    const std::string path = fullPath(name);
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
+        aside = path + ".damaged-" + std::to_string(number);
+    }
+    const auto move = [&](const std::string& suffix) {
+        if (!error && std::filesystem::exists(path + suffix, error)) {
+            std::filesystem::rename(path + suffix, aside + suffix, error);
+        }
+    };
+    for (const char* suffix : companions) move(suffix);  // A journal goes before the file it belongs to.
+    move("");
+    return error ? "" : aside;
+}
+
 }  // namespace engine::files

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Value.h"
+#include "engine/system/Files.h"
 
 namespace engine {
 namespace {
@@ -56,20 +57,6 @@ private:
 std::string columnText(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
-}
-
-// Moves the save and its journal to a name that nothing has yet.
-fs::path setAside(const fs::path& file) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    for (const char* suffix : {"-wal", ""}) {
-        std::error_code error;
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside.string() + suffix, error);
-        if (error) refuseFolder(file.parent_path(), "the damaged save cannot be moved: " + error.message());
-    }
-    return aside;
 }
 
 }  // namespace
@@ -168,10 +155,12 @@ Store::~Store() {
 void Store::open(const std::string& folder) {
     auto database = std::make_unique<Database>(folder);
     if (!database->load(values_)) {
-        const fs::path aside = setAside(database->file());
+        std::error_code error;
+        const std::string aside = files::setAside(database->file(), error, {"-wal"});
+        if (error) refuseFolder(folder, "the damaged save cannot be moved: " + error.message());
         if (!database->load(values_)) refuseFolder(folder, "a new save cannot be made");
-        reportTrouble(fmt::format("Your saved game was damaged, so a new one has begun. The old file is kept as {}",
-                                  aside.string()));
+        reportTrouble(
+            fmt::format("Your saved game was damaged, so a new one has begun. The old file is kept as {}", aside));
     }
     database_ = std::move(database);
 }

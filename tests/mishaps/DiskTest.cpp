@@ -31,11 +31,15 @@ protected:
         return started;
     }
 
-    void expectNotice(const std::string& words) {
-        EXPECT_THAT(game->texts(), Contains(HasSubstr(words)));
-        game->back();
-        EXPECT_EQ(engine::stage().modal(), nullptr) << "it is said once";
+    // One after the other, each once.
+    void expectNotices(const std::vector<std::string>& notices) {
+        for (const std::string& words : notices) {
+            EXPECT_THAT(game->texts(), Contains(HasSubstr(words)));
+            game->back();
+        }
+        EXPECT_EQ(engine::stage().modal(), nullptr);
     }
+    void expectNotice(const std::string& words) { expectNotices({words}); }
 
     void expectToPlayOn(int64_t credits) {
         game->arrive();
@@ -103,15 +107,17 @@ TEST_F(Disk, ADamagedSaveIsKeptAndNamedOnTheScreen) {
     EXPECT_TRUE(someFileHolds(spoiled));
 }
 
-TEST_F(Disk, ADamagedBackendCostsNoCredits) {
+TEST_F(Disk, ADamagedBackendOrUserFileCostsNoCredits) {
     // The last page is one that starting up has no need to read.
     const std::string database = "backend/backend.db";
     const std::string spoiled = spoil(database, bytesOf(database).size() / kPageBytes - 1);
-    for (const char* name : {"device-id", "backend/certificate.pem", "userData.txt"}) folder.write(name, "\xFF\x01?");
+    const std::string junk = "\xFF\x01?";
+    for (const char* name : {"device-id", "backend/certificate.pem", "userData.txt"}) folder.write(name, junk);
     start();
-    expectNotice("backend.db.damaged-");
+    expectNotices({"backend.db.damaged-", folder / "userData.txt.damaged-1"});
     expectToPlayOn(kCredits);
     EXPECT_TRUE(someFileHolds(spoiled));
+    EXPECT_EQ(bytesOf("userData.txt.damaged-1"), junk);
     EXPECT_THAT(bytesOf("device-id"), testing::MatchesRegex("[0-9a-f]{32}\n"));
 }
 

@@ -10,8 +10,8 @@ class Session : public Online {
 protected:
     static constexpr int kWholeText = -1;
 
-    std::string userFile() const {
-        std::string bytes = fileBytes("userData.txt");
+    std::string userFile(const std::string& name = "userData.txt") const {
+        std::string bytes = fileBytes(name);
         ZYL_Helper::decryption(bytes, kWholeText);
         return bytes;
     }
@@ -63,29 +63,38 @@ TEST_F(Session, AnUnknownNameAsksForANewUserThreeTimesAtMost) {
     EXPECT_THAT(server.bodiesOf("userLogin"), ElementsAre(loginOf("abc"), loginOf(""), loginOf(""), loginOf("")));
 }
 
-TEST_F(Session, ADamagedUserFileGivesUpOnlyWhatIsUnreadable) {
+TEST_F(Session, ADamagedUserFileGivesUpOnlyWhatIsUnreadableAndKeepsIt) {
     const std::string ann = storedText("u1") + storedText("s1") + storedText("Ann") + storedText("url");
     const struct {
         const char* name;
         std::string bytes;
         const char* userName;
         size_t friends;
+        bool setAside = false;
     } cases[] = {
         {"whole", header("abc", 2) + ann + ann, "abc", 2},
         {"count beyond the data", header("abc", 0x7fffffff) + ann, "abc", 1},
         {"negative count", header("abc", 0xffffffff), "abc", 0},
         {"cut in a friend", header("abc", 2) + ann + ann.substr(0, ann.size() - 1), "abc", 1},
         {"cut in the count", header("abc").substr(0, 16), "abc", 0},
-        {"cut in the name", header("abc").substr(0, 13), "", 0},
-        {"older", storedText("ver:1.48") + storedText("abc"), "", 0},
-        {"six bytes", "\xff\xff\xff\xff\xff\xff", "", 0},
+        {"empty", "", "", 0},
+        {"cut in the name", header("abc").substr(0, 13), "", 0, true},
+        {"older", storedText("ver:1.48") + storedText("abc"), "", 0, true},
+        {"six bytes", "\xff\xff\xff\xff\xff\xff", "", 0, true},
     };
+    std::vector<std::string> setAside;
     for (const auto& c : cases) {
         writeUserFile(c.bytes);
         game().loadLocalUserData();
         EXPECT_EQ(game().userName, c.userName) << c.name;
         EXPECT_EQ(FriendComponent::getInstance()->gameFriends().size(), c.friends) << c.name;
+        if (c.setAside) setAside.push_back(c.bytes);
     }
+    for (size_t i = 0; i <= setAside.size(); ++i) {
+        const std::string aside = "userData.txt.damaged-" + std::to_string(i + 1);
+        EXPECT_EQ(userFile(aside), i < setAside.size() ? setAside[i] : "") << aside;
+    }
+    EXPECT_EQ(log.count("The old file is kept as " + folder / "userData.txt.damaged-"), std::ssize(setAside));
 
     writeUserFile(cases[0].bytes);
     game().loadLocalUserData();
