@@ -54,6 +54,7 @@ public:
 
 private:
     void commitPurchase(const std::string& record);
+    void keepUnfiled(const std::vector<std::string>& records);
     void recoverUnfiledRecords();
 
     void NET_buyCoin(bool ok, const std::string& reply);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/system/Store.h"
 #include "online/CustomNet.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr char kPaymentFile[] = "payment.txt";
 constexpr bool kScrambled = false;
 
-// Holds the records of credited purchases until the file has them too: several, when the disk is full.
+// Holds the records of credited purchases until the file has them too: several, when the disk is full, and for good
+// those too long for the file, until the backend has them.
 constexpr char kUnfiledRecordKey[] = "unfiled_payment";
 constexpr char kUnfiledSeparator[] = "\x1E";  // JSON cannot hold it.
 
@@ -24,21 +26,31 @@ bool fitsInFile(const std::string& record) {
     return record.size() <= ZYL_Ext_DataStream::kMaxCount;
 }
 
+std::vector<std::string> unfiledRecords() {
+    const std::string unfiled = engine::store().getString(kUnfiledRecordKey);
+    return unfiled.empty() ? std::vector<std::string>{} : plat_split(unfiled, kUnfiledSeparator);
+}
+
 }  // namespace
 
 // The store and the file cannot be written in one step, and a filed record is never credited. So the record first goes
 // into the store, in the same commit as what it paid: a kill at any moment leaves both or neither.
 void ResComponent::commitPurchase(const std::string& record) {
-    const std::string earlier = engine::store().getString(kUnfiledRecordKey);
-    engine::store().setString(kUnfiledRecordKey, earlier.empty() ? record : earlier + kUnfiledSeparator + record);
+    std::vector<std::string> unfiled = unfiledRecords();
+    unfiled.push_back(record);
+    keepUnfiled(unfiled);
     engine::store().flush();
     addPaymentRecord(record);
 }
 
+void ResComponent::keepUnfiled(const std::vector<std::string>& records) {
+    engine::store().setString(kUnfiledRecordKey, ZYL_Helper::string_join(records, kUnfiledSeparator));
+}
+
 void ResComponent::recoverUnfiledRecords() {
-    const std::string unfiled = engine::store().getString(kUnfiledRecordKey);
+    const std::vector<std::string> unfiled = unfiledRecords();
     if (unfiled.empty()) return;
-    for (const std::string& record : plat_split(unfiled, kUnfiledSeparator)) {
+    for (const std::string& record : unfiled) {
         if (std::ranges::find(m_records, record) == m_records.end()) m_records.push_back(record);
     }
     savePayment();
@@ -58,7 +70,11 @@ void ResComponent::savePayment() {
         if (fitsInFile(record)) stream.write_utf8(record);
     }
     const bool saved = stream.save(kPaymentFile, kScrambled);
-    if (saved) engine::store().setString(kUnfiledRecordKey, "");
+    if (saved) {
+        std::vector<std::string> overlong;
+        std::ranges::remove_copy_if(m_records, std::back_inserter(overlong), fitsInFile);
+        keepUnfiled(overlong);
+    }
     engine::logLine("save ret=%d,payment filepath:%s", saved, ZYL_IO::file_get_writePath(kPaymentFile).c_str());
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ZYLILE/storage/ZYL_Ext_DataStream.h"
 #include "tests/online/Online.h"
 
 namespace {
@@ -161,6 +162,23 @@ TEST_F(Purchase, ARecordWaitsThroughRestartsUntilTheBackendNamesIt) {
                 ElementsAre(uploadOf(waiting[2]), uploadOf(waiting[1]), uploadOf(waiting[0])));
     EXPECT_EQ(fileBytes("payment.txt"), paymentFile({waiting[0], waiting[2]}));
     EXPECT_EQ(creditsGained(), 300);
+}
+
+TEST_F(Purchase, ARecordTooLongForTheFileWaitsInTheStoreUntilTheBackendHasIt) {
+    const std::string overlong = fmt::format(R"({{"coins":100,"ex":"0","orderID":"long","note":"{}"}})",
+                                             std::string(ZYL_Ext_DataStream::kMaxCount, 'x'));
+    const auto uploads = [&] { return std::ranges::count(server.bodiesOf("userPay"), uploadOf(overlong)); };
+    server.answer("userPay", {.status = 500});
+    storeApproves(overlong);
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
+
+    for (const char* confirmation : {"{}", R"({"order":"long"})", "{}"}) {
+        server.answer("userPay", confirmation);
+        restart();
+        logInAs("abc");
+    }
+    EXPECT_EQ(uploads(), 3) << "after the purchase and at the two starts before the backend had it";
+    EXPECT_EQ(creditsGained(), 100);
 }
 
 TEST_F(Purchase, ARecordThatNeverReachedTheFileIsStillUploaded) {
