@@ -142,6 +142,10 @@ void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
         sendErrorPayment(payload);
         return;
     }
+    if (const auto order = json::findText(answer, "orderID"); order && wasCredited(*order)) {
+        refuseRepeat(payload, *order);
+        return;
+    }
 
     const int coins = std::max(ZYL_Helper::json_readInt(answer, "coins", 0), 0);
     if (isOffer) {

@@ -10,7 +10,7 @@ class Node;
 }
 
 // Purchases: asks the store, credits its answer, and keeps a record of it until the backend has confirmed the order.
-// Any number may be on their way; each answer alone says what it pays.
+// Any number may be on their way; each answer alone says what it pays, and an order is credited once.
 class ResComponent : public DataComponent {
 public:
     enum PackType { kCreditPack = 1, kGemPack = 2 };
@@ -24,7 +24,7 @@ public:
 
     // False, and nothing is sent, when this channel's store has no such pack.
     bool buyCoin(int type, int pack, int channel);
-    // The store's answer.
+    // The store's answer. It may come again for an order that was credited before, and is then refused.
     void APP_buyCoin(bool ok, const std::string& payload);
     static std::string getPayStr(int type, int pack);
     static int getBuyNum(int type, int pack);
@@ -53,6 +53,11 @@ public:
     bool ReduceBean(unsigned amount);
 
 private:
+    std::vector<std::string>::const_iterator findRecord(const std::string& order) const;
+    bool isWaiting(const std::string& order) const;
+    bool wasCredited(const std::string& order) const;
+    void refuseRepeat(const std::string& record, const std::string& order);
+    void finishOrder(const std::string& record);
     void commitPurchase(const std::string& record);
     void keepUnfiled(const std::vector<std::string>& records);
     void recoverUnfiledRecords();

@@ -73,7 +73,8 @@ TEST_F(Purchase, IsCreditedFiledUploadedAndVerified) {
                             R"({"vertifyRet":false,"orderID":"B","vertifyInfo":""})"));
 
     restart(100);
-    storeApproves(order);
+    server.answer("userPay", R"({"order":"B"})");
+    storeApproves(record("B"));
     EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
     EXPECT_THAT(java.take(), IsEmpty()) << "this channel's store does not verify";
 }
@@ -87,7 +88,7 @@ TEST_F(Purchase, TheExCodePicksTheGoodsAndReplacesTheLuck) {
                  {8, 200, 200, 2, 10}, {12, 200, 300, 2, 10}, {-1, 300, 300, 2, 10}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.ex);
-        storeApproves(record("A", 100, step.ex));
+        storeApproves(record(std::to_string(step.ex), 100, step.ex));
         EXPECT_EQ(creditsGained(), step.credits);
         EXPECT_EQ(gemsGained(), step.gems);
         EXPECT_EQ(player().getWeightLevel(), step.luckLevel);
@@ -162,6 +163,31 @@ TEST_F(Purchase, ARecordWaitsThroughRestartsUntilTheBackendNamesIt) {
                 ElementsAre(uploadOf(waiting[2]), uploadOf(waiting[1]), uploadOf(waiting[0])));
     EXPECT_EQ(fileBytes("payment.txt"), paymentFile({waiting[0], waiting[2]}));
     EXPECT_EQ(creditsGained(), 300);
+}
+
+TEST_F(Purchase, AnOrderDeliveredAgainIsCreditedOnce) {
+    const std::string order = record("A");
+    server.answer("userPay", {.status = 500});
+    storeApproves(order);
+    storeApproves(order);
+    EXPECT_EQ(creditsGained(), 100);
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({order}));
+    EXPECT_THAT(java.take(), IsEmpty()) << "the waiting record asks for verification once the backend has it";
+
+    server.answer("userPay", R"({"order":"A"})");
+    restart();
+    logInAs("abc");
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
+    EXPECT_THAT(java.take(), ElementsAre("19:" + order));
+
+    for (const bool again : {false, true}) {
+        if (again) restart();
+        storeApproves(order);
+        EXPECT_EQ(creditsGained(), 100) << again;
+        EXPECT_EQ(fileBytes("payment.txt"), paymentFile({})) << again;
+        EXPECT_THAT(java.take(), ElementsAre("19:" + order)) << "so that the store can close it";
+    }
+    EXPECT_EQ(log.count("A was credited before"), 3);
 }
 
 TEST_F(Purchase, ARecordTooLongForTheFileWaitsInTheStoreUntilTheBackendHasIt) {
