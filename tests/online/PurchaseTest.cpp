@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ZYLILE/storage/ZYL_Ext_DataStream.h"
+#include "map/checkout.h"
 #include "tests/online/Online.h"
 
 namespace {
@@ -96,16 +97,21 @@ TEST_F(Purchase, TheExCodePicksTheGoodsAndReplacesTheLuck) {
     }
 }
 
-TEST_F(Purchase, TheOfferIsPaidOnlyForItsOwnPack) {
+TEST_F(Purchase, TheOfferIsPaidOnlyForTheOrderItPlaced) {
+    const auto placeOffer = [](const specialSaleInfo& offer) {
+        placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    };
+    const auto placeShopOrder = [](int type, int pack) { placeOrder({.packType = type, .pack = pack}); };
     const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
     ASSERT_EQ(offer.id, 1);
-    player().specialSaleBuy = true;
 
+    placeShopOrder(ResComponent::kCreditPack, 4);
+    placeOffer(offer);
+    placeShopOrder(ResComponent::kGemPack, 1);
     storeApproves(record("shop credits", 100, 3));
     storeApproves(record("shop gems", 12, 6));
     fromJava(kMsgPurchase, R"(1{"ex":"4"})");
     EXPECT_EQ(creditsGained(), 100);
-    EXPECT_TRUE(player().specialSaleBuy);
     EXPECT_THAT(heard->take(), IsEmpty());
 
     storeApproves(record("offer", 100, 0));
@@ -115,10 +121,19 @@ TEST_F(Purchase, TheOfferIsPaidOnlyForItsOwnPack) {
     EXPECT_FALSE(player().specialSaleBuy);
     EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
 
+    // The next offer's answer is late, and a shop order of the same pack goes out meanwhile.
     const specialSaleInfo next = gameData::getInstance()->getSpecialSale(offer.fullPrice);
-    player().specialSaleBuy = true;
-    storeApproves(record("next offer", 100, next.id - 1));
+    placeOffer(next);
+    placeShopOrder(ResComponent::kCreditPack, next.id);
+    storeApproves(record("shop after the offer", 100, next.id - 1));
+    EXPECT_EQ(creditsGained(), 200 + offer.credits);
+    EXPECT_THAT(heard->take(), IsEmpty());
+    storeApproves(record("late offer", 100, next.id - 1));
     EXPECT_DOUBLE_EQ(player().getPayMaxValue(), offer.fullPrice + next.fullPrice);
+    EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
+
+    storeApproves(record("with no order", 100, 0));
+    EXPECT_EQ(creditsGained(), 300 + offer.credits + next.credits) << "the answer alone says what it pays";
 }
 
 TEST_F(Purchase, ARefusalPaysNothingAndAnUnreadableApprovalIsReported) {
@@ -127,7 +142,9 @@ TEST_F(Purchase, ARefusalPaysNothingAndAnUnreadableApprovalIsReported) {
         fromJava(kMsgPurchase, refusal);
         EXPECT_FALSE(player().specialSaleBuy) << refusal;
     }
+    player().specialSaleBuy = true;
     storeApproves(R"({"coins":5)");
+    EXPECT_FALSE(player().specialSaleBuy);
 
     EXPECT_EQ(creditsGained(), 0);
     EXPECT_THAT(server.bodiesOf("userPay"), IsEmpty());
