@@ -17,8 +17,8 @@ constexpr int kFirstLuckSpinsValue = 20;  // In gameData::weightaddpeilv.
 
 void placeOrder(const Order& order) {
     levelData* player = levelData::getInstace();
-    // Only the store's answer clears it: an offer still on its way must be paid as the offer.
-    if (order.isSpecialOffer) player->specialSaleBuy = true;
+    // The order notes it as it goes out, so an offer still on its way is paid as the offer all the same.
+    player->specialSaleBuy = order.isSpecialOffer;
     ResComponent::getInstance()->buyCoin(order.packType, order.pack, kDefaultChannel);
     player->orderId = Tools::longlong_to_str(stageTools::getSystemTime());
     const char* item = order.packType == ResComponent::kGemPack ? "钻石" : "金币";

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ constexpr int kStoreRate = 1000;
 constexpr float kStoreWaitSeconds = 10;
 constexpr int kZWaitingLayer = 5;
 constexpr unsigned kWalletLimit = 99'999'998;
+constexpr size_t kOpenOrdersKept = 64;  // Answers that never came, in a long run.
 
 constexpr bool isPack(int pack) {
     return pack >= 1 && pack <= kPackCount;
@@ -115,34 +117,48 @@ bool ResComponent::buyCoin(int type, int pack, int channel) {
     const int amount = getBuyNum(type, pack);
     if (productId.empty() || amount <= 0) return false;
 
-    const std::string exCode = std::to_string(exCodeOf(type, pack));
-    SDKManager::getInstance()->payToBuyCoin(amount, productId, exCode, channel, kStoreRate);
+    const int exCode = exCodeOf(type, pack);
+    SDKManager::getInstance()->payToBuyCoin(amount, productId, std::to_string(exCode), channel, kStoreRate);
+    if (m_openOrders.size() == kOpenOrdersKept) m_openOrders.erase(m_openOrders.begin());
+    m_openOrders.push_back({exCode, levelData::getInstace()->specialSaleBuy});
     showWaitDlg(kStoreWaitSeconds);
     return true;
+}
+
+std::optional<ResComponent::OpenOrder> ResComponent::settleOpenOrder(int exCode) {
+    const auto newest = std::ranges::find(m_openOrders | std::views::reverse, exCode, &OpenOrder::exCode);
+    if (newest.base() == m_openOrders.begin()) return std::nullopt;
+    const OpenOrder order = *newest;
+    m_openOrders.erase(std::prev(newest.base()));
+    return order;
 }
 
 void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
     removeWaitDlg();
     engine::logLine("充值结果返回：%d--%s", ok, payload.c_str());
+    levelData* player = levelData::getInstace();
+    player->specialSaleBuy = false;  // Each order noted its own when it went out.
 
     const rapidjson::Document answer = json::parseObject(payload);
-    const auto exText = json::findText(answer, "ex");
-    const int exCode = ZYL_Helper::string_atoi(exText.value_or("0"));
-
-    // The answer to an earlier shop purchase can arrive while the offer's is still on its way.
-    levelData* player = levelData::getInstace();
-    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(player->getPayMaxValue());
-    const bool isOffer = player->specialSaleBuy && isPack(offer.id) && exCode == exCodeOf(kCreditPack, offer.id);
-
-    if (!ok) {
-        if (isOffer || !exText) player->specialSaleBuy = false;
-        return;
-    }
-    if (!answer.IsObject()) {
+    if (ok && !answer.IsObject()) {
         sendErrorPayment(payload);
         return;
     }
+    const auto order = json::findText(answer, "orderID");
+    if (ok && order && wasCredited(*order)) {
+        refuseRepeat(payload, *order);
+        return;
+    }
 
+    // Only an answer that names its pack settles an order: an unreadable one may yet come again.
+    const auto exText = json::findText(answer, "ex");
+    const int exCode = ZYL_Helper::string_atoi(exText.value_or("0"));
+    const std::optional<OpenOrder> settled = exText ? settleOpenOrder(exCode) : std::nullopt;
+    if (!ok) return;
+
+    // The tier that the offer showed: only an answer to the offer moves it on.
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(player->getPayMaxValue());
+    const bool isOffer = settled && settled->fromOffer && isPack(offer.id) && exCode == exCodeOf(kCreditPack, offer.id);
     const int coins = std::max(ZYL_Helper::json_readInt(answer, "coins", 0), 0);
     if (isOffer) {
         payOffer(offer);
@@ -154,11 +170,7 @@ void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
     commitPurchase(payload);
     talkData::getInstance()->onBuySuccessed(player->orderId);
     GameComponent::getInstance()->saveUserDataLocal();
-
-    if (isOffer) {
-        notify::now(notify::kHalfBuy);
-        player->specialSaleBuy = false;
-    }
+    if (isOffer) notify::now(notify::kHalfBuy);
 }
 
 void ResComponent::startNetLoading() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ class Node;
 }
 
 // Purchases: asks the store, credits its answer, and keeps a record of it until the backend has confirmed the order.
-// Any number may be on their way; each answer alone says what it pays.
+// Any number may be on their way; each answer alone says what it pays, and an order is credited once.
 class ResComponent : public DataComponent {
 public:
     enum PackType { kCreditPack = 1, kGemPack = 2 };
@@ -24,7 +25,7 @@ public:
 
     // False, and nothing is sent, when this channel's store has no such pack.
     bool buyCoin(int type, int pack, int channel);
-    // The store's answer.
+    // The store's answer. It may come again for an order that was credited before, and is then refused.
     void APP_buyCoin(bool ok, const std::string& payload);
     static std::string getPayStr(int type, int pack);
     static int getBuyNum(int type, int pack);
@@ -53,14 +54,29 @@ public:
     bool ReduceBean(unsigned amount);
 
 private:
+    // An order on its way to the store, and whether the special offer placed it.
+    struct OpenOrder {
+        int exCode;
+        bool fromOffer;
+    };
+
+    // The newest open order of this pack; an older one whose answer never came must not take a newer one's answer.
+    std::optional<OpenOrder> settleOpenOrder(int exCode);
+    std::vector<std::string>::const_iterator findRecord(const std::string& order) const;
+    bool isWaiting(const std::string& order) const;
+    bool wasCredited(const std::string& order) const;
+    void refuseRepeat(const std::string& record, const std::string& order);
+    void finishOrder(const std::string& record);
     void commitPurchase(const std::string& record);
+    void keepUnfiled(const std::vector<std::string>& records);
     void recoverUnfiledRecords();
 
     void NET_buyCoin(bool ok, const std::string& reply);
     void NET_paymentVertify(bool ok, const std::string& reply);
     void NET_sendErrorPayment(bool /*ok*/, const std::string& /*reply*/) {}
 
-    std::vector<std::string> m_records;  // Oldest first.
+    std::vector<std::string> m_records;   // Oldest first.
+    std::vector<OpenOrder> m_openOrders;  // Oldest first.
     engine::Ptr<engine::Node> m_waitingLayer;
     unsigned m_money = 0;
     unsigned m_beans = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/system/Store.h"
 #include "online/CustomNet.h"
@@ -16,29 +17,89 @@ namespace {
 constexpr char kPaymentFile[] = "payment.txt";
 constexpr bool kScrambled = false;
 
-// Holds the records of credited purchases until the file has them too: several, when the disk is full.
+// Holds the records of credited purchases until the file has them too: several, when the disk is full, and for good
+// those too long for the file, until the backend has them.
 constexpr char kUnfiledRecordKey[] = "unfiled_payment";
 constexpr char kUnfiledSeparator[] = "\x1E";  // JSON cannot hold it.
+
+// The orders credited last, newest last. The store delivers a purchase again until it hears that it is finished, which
+// is long after its record has left the file.
+constexpr char kCreditedOrdersKey[] = "credited_orders";
+constexpr char kCreditedOrdersMember[] = "orders";
+constexpr size_t kCreditedOrdersKept = 64;
 
 bool fitsInFile(const std::string& record) {
     return record.size() <= ZYL_Ext_DataStream::kMaxCount;
 }
 
+std::optional<std::string> orderOf(const std::string& record) {
+    return json::findText(json::parseObject(record), "orderID");
+}
+
+std::vector<std::string> unfiledRecords() {
+    const std::string unfiled = engine::store().getString(kUnfiledRecordKey);
+    return unfiled.empty() ? std::vector<std::string>{} : plat_split(unfiled, kUnfiledSeparator);
+}
+
+std::vector<std::string> creditedOrders() {
+    const std::string saved = engine::store().getString(kCreditedOrdersKey);
+    return json::findTexts(json::parseObject(saved), kCreditedOrdersMember).value_or(std::vector<std::string>{});
+}
+
+void noteCredited(const std::string& order) {
+    std::vector<std::string> orders = creditedOrders();
+    orders.push_back(order);
+    if (orders.size() > kCreditedOrdersKept) orders.erase(orders.begin(), orders.end() - kCreditedOrdersKept);
+    engine::store().setString(kCreditedOrdersKey, json::toText(json::object({{kCreditedOrdersMember, orders}})));
+}
+
 }  // namespace
+
+std::vector<std::string>::const_iterator ResComponent::findRecord(const std::string& order) const {
+    return std::ranges::find_if(m_records, [&](const std::string& record) { return orderOf(record) == order; });
+}
+
+bool ResComponent::isWaiting(const std::string& order) const {
+    return findRecord(order) != m_records.end();
+}
+
+bool ResComponent::wasCredited(const std::string& order) const {
+    if (order.empty()) return false;  // Names no order.
+    // A record still waiting in the file may come from before the list was kept.
+    const std::vector<std::string> credited = creditedOrders();
+    return std::ranges::find(credited, order) != credited.end() || isWaiting(order);
+}
+
+// Nothing is paid. The store hears that the order is finished as after its first delivery, once the backend has it.
+void ResComponent::refuseRepeat(const std::string& record, const std::string& order) {
+    engine::logLine("order %s was credited before, not again", order.c_str());
+    if (!isWaiting(order)) finishOrder(record);
+}
+
+void ResComponent::finishOrder(const std::string& record) {
+    if (BaseDefine::verifiesPurchases(BaseDefine::currentChannel())) ZYL_Plat_Pay::verifyPay(record);
+}
 
 // The store and the file cannot be written in one step, and a filed record is never credited. So the record first goes
 // into the store, in the same commit as what it paid: a kill at any moment leaves both or neither.
+// The same holds for the order's id, so that a kill cannot leave it credited but not known as such.
 void ResComponent::commitPurchase(const std::string& record) {
-    const std::string earlier = engine::store().getString(kUnfiledRecordKey);
-    engine::store().setString(kUnfiledRecordKey, earlier.empty() ? record : earlier + kUnfiledSeparator + record);
+    std::vector<std::string> unfiled = unfiledRecords();
+    unfiled.push_back(record);
+    keepUnfiled(unfiled);
+    if (const auto order = orderOf(record); order && !order->empty()) noteCredited(*order);
     engine::store().flush();
     addPaymentRecord(record);
 }
 
+void ResComponent::keepUnfiled(const std::vector<std::string>& records) {
+    engine::store().setString(kUnfiledRecordKey, ZYL_Helper::string_join(records, kUnfiledSeparator));
+}
+
 void ResComponent::recoverUnfiledRecords() {
-    const std::string unfiled = engine::store().getString(kUnfiledRecordKey);
+    const std::vector<std::string> unfiled = unfiledRecords();
     if (unfiled.empty()) return;
-    for (const std::string& record : plat_split(unfiled, kUnfiledSeparator)) {
+    for (const std::string& record : unfiled) {
         if (std::ranges::find(m_records, record) == m_records.end()) m_records.push_back(record);
     }
     savePayment();
@@ -58,7 +119,11 @@ void ResComponent::savePayment() {
         if (fitsInFile(record)) stream.write_utf8(record);
     }
     const bool saved = stream.save(kPaymentFile, kScrambled);
-    if (saved) engine::store().setString(kUnfiledRecordKey, "");
+    if (saved) {
+        std::vector<std::string> overlong;
+        std::ranges::remove_copy_if(m_records, std::back_inserter(overlong), fitsInFile);
+        keepUnfiled(overlong);
+    }
     engine::logLine("save ret=%d,payment filepath:%s", saved, ZYL_IO::file_get_writePath(kPaymentFile).c_str());
 }
 
@@ -106,12 +171,10 @@ void ResComponent::NET_buyCoin(bool ok, const std::string& reply) {
     const auto order = json::findText(json::parseObject(reply), "order");
     if (!order) return;
 
-    const auto confirmed = std::ranges::find_if(m_records, [&](const std::string& record) {
-        return json::findText(json::parseObject(record), "orderID") == order;
-    });
+    const auto confirmed = findRecord(*order);
     if (confirmed != m_records.end()) {
         engine::logLine("-------已经把一个订单储存了，现在再去验证:%s", order->c_str());
-        if (BaseDefine::verifiesPurchases(BaseDefine::currentChannel())) ZYL_Plat_Pay::verifyPay(*confirmed);
+        finishOrder(*confirmed);
         m_records.erase(confirmed);
     }
     savePayment();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "ZYLILE/storage/ZYL_Ext_DataStream.h"
+#include "map/checkout.h"
 #include "tests/online/Online.h"
 
 namespace {
@@ -72,7 +74,8 @@ TEST_F(Purchase, IsCreditedFiledUploadedAndVerified) {
                             R"({"vertifyRet":false,"orderID":"B","vertifyInfo":""})"));
 
     restart(100);
-    storeApproves(order);
+    server.answer("userPay", R"({"order":"B"})");
+    storeApproves(record("B"));
     EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
     EXPECT_THAT(java.take(), IsEmpty()) << "this channel's store does not verify";
 }
@@ -86,7 +89,7 @@ TEST_F(Purchase, TheExCodePicksTheGoodsAndReplacesTheLuck) {
                  {8, 200, 200, 2, 10}, {12, 200, 300, 2, 10}, {-1, 300, 300, 2, 10}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.ex);
-        storeApproves(record("A", 100, step.ex));
+        storeApproves(record(std::to_string(step.ex), 100, step.ex));
         EXPECT_EQ(creditsGained(), step.credits);
         EXPECT_EQ(gemsGained(), step.gems);
         EXPECT_EQ(player().getWeightLevel(), step.luckLevel);
@@ -94,16 +97,21 @@ TEST_F(Purchase, TheExCodePicksTheGoodsAndReplacesTheLuck) {
     }
 }
 
-TEST_F(Purchase, TheOfferIsPaidOnlyForItsOwnPack) {
+TEST_F(Purchase, TheOfferIsPaidOnlyForTheOrderItPlaced) {
+    const auto placeOffer = [](const specialSaleInfo& offer) {
+        placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    };
+    const auto placeShopOrder = [](int type, int pack) { placeOrder({.packType = type, .pack = pack}); };
     const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
     ASSERT_EQ(offer.id, 1);
-    player().specialSaleBuy = true;
 
+    placeShopOrder(ResComponent::kCreditPack, 4);
+    placeOffer(offer);
+    placeShopOrder(ResComponent::kGemPack, 1);
     storeApproves(record("shop credits", 100, 3));
     storeApproves(record("shop gems", 12, 6));
     fromJava(kMsgPurchase, R"(1{"ex":"4"})");
     EXPECT_EQ(creditsGained(), 100);
-    EXPECT_TRUE(player().specialSaleBuy);
     EXPECT_THAT(heard->take(), IsEmpty());
 
     storeApproves(record("offer", 100, 0));
@@ -113,10 +121,19 @@ TEST_F(Purchase, TheOfferIsPaidOnlyForItsOwnPack) {
     EXPECT_FALSE(player().specialSaleBuy);
     EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
 
+    // The next offer's answer is late, and a shop order of the same pack goes out meanwhile.
     const specialSaleInfo next = gameData::getInstance()->getSpecialSale(offer.fullPrice);
-    player().specialSaleBuy = true;
-    storeApproves(record("next offer", 100, next.id - 1));
+    placeOffer(next);
+    placeShopOrder(ResComponent::kCreditPack, next.id);
+    storeApproves(record("shop after the offer", 100, next.id - 1));
+    EXPECT_EQ(creditsGained(), 200 + offer.credits);
+    EXPECT_THAT(heard->take(), IsEmpty());
+    storeApproves(record("late offer", 100, next.id - 1));
     EXPECT_DOUBLE_EQ(player().getPayMaxValue(), offer.fullPrice + next.fullPrice);
+    EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
+
+    storeApproves(record("with no order", 100, 0));
+    EXPECT_EQ(creditsGained(), 300 + offer.credits + next.credits) << "the answer alone says what it pays";
 }
 
 TEST_F(Purchase, ARefusalPaysNothingAndAnUnreadableApprovalIsReported) {
@@ -125,7 +142,9 @@ TEST_F(Purchase, ARefusalPaysNothingAndAnUnreadableApprovalIsReported) {
         fromJava(kMsgPurchase, refusal);
         EXPECT_FALSE(player().specialSaleBuy) << refusal;
     }
+    player().specialSaleBuy = true;
     storeApproves(R"({"coins":5)");
+    EXPECT_FALSE(player().specialSaleBuy);
 
     EXPECT_EQ(creditsGained(), 0);
     EXPECT_THAT(server.bodiesOf("userPay"), IsEmpty());
@@ -161,6 +180,48 @@ TEST_F(Purchase, ARecordWaitsThroughRestartsUntilTheBackendNamesIt) {
                 ElementsAre(uploadOf(waiting[2]), uploadOf(waiting[1]), uploadOf(waiting[0])));
     EXPECT_EQ(fileBytes("payment.txt"), paymentFile({waiting[0], waiting[2]}));
     EXPECT_EQ(creditsGained(), 300);
+}
+
+TEST_F(Purchase, AnOrderDeliveredAgainIsCreditedOnce) {
+    const std::string order = record("A");
+    server.answer("userPay", {.status = 500});
+    storeApproves(order);
+    storeApproves(order);
+    EXPECT_EQ(creditsGained(), 100);
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({order}));
+    EXPECT_THAT(java.take(), IsEmpty()) << "the waiting record asks for verification once the backend has it";
+
+    server.answer("userPay", R"({"order":"A"})");
+    restart();
+    logInAs("abc");
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
+    EXPECT_THAT(java.take(), ElementsAre("19:" + order));
+
+    for (const bool again : {false, true}) {
+        if (again) restart();
+        storeApproves(order);
+        EXPECT_EQ(creditsGained(), 100) << again;
+        EXPECT_EQ(fileBytes("payment.txt"), paymentFile({})) << again;
+        EXPECT_THAT(java.take(), ElementsAre("19:" + order)) << "so that the store can close it";
+    }
+    EXPECT_EQ(log.count("A was credited before"), 3);
+}
+
+TEST_F(Purchase, ARecordTooLongForTheFileWaitsInTheStoreUntilTheBackendHasIt) {
+    const std::string overlong = fmt::format(R"({{"coins":100,"ex":"0","orderID":"long","note":"{}"}})",
+                                             std::string(ZYL_Ext_DataStream::kMaxCount, 'x'));
+    const auto uploads = [&] { return std::ranges::count(server.bodiesOf("userPay"), uploadOf(overlong)); };
+    server.answer("userPay", {.status = 500});
+    storeApproves(overlong);
+    EXPECT_EQ(fileBytes("payment.txt"), paymentFile({}));
+
+    for (const char* confirmation : {"{}", R"({"order":"long"})", "{}"}) {
+        server.answer("userPay", confirmation);
+        restart();
+        logInAs("abc");
+    }
+    EXPECT_EQ(uploads(), 3) << "after the purchase and at the two starts before the backend had it";
+    EXPECT_EQ(creditsGained(), 100);
 }
 
 TEST_F(Purchase, ARecordThatNeverReachedTheFileIsStillUploaded) {

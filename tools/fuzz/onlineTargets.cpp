@@ -12,6 +12,7 @@
 #include "online/CustomNet.h"
 #include "online/GameComponent.h"
 #include "online/NetManager.h"
+#include "online/ResComponent.h"
 #include "online/platBridge.h"
 #include "platform/desktop/DeploymentFile.h"
 #include "shell/gameData.h"
@@ -105,7 +106,8 @@ public:
         game.getFriendListFromFB();
         game.getInviteFriendListFromFB();
         game.inviteFriend({});
-        player.specialSaleBuy = true;
+        player.specialSaleBuy = true;  // An order of the offer, which the messages may answer.
+        game.buyCoin(ResComponent::kCreditPack, 1, 0);
         for (const auto& [id, payload] : namedLines(messages)) plat_receive(id, payload);
         settle();
         visitFriends(game);
