@@ -1,5 +1,7 @@
 #include "machine/machineLoader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +62,14 @@ std::optional<int> longestLadder(const gameData& data) {
     return static_cast<int>(longest);
 }
 
+// The start-up table of levels. A level that needs no experience would be passed on every spin.
+std::optional<std::string> levelsFault(const gameData& data) {
+    for (int level = 0; level <= kTopExpLevel; ++level) {
+        if (data.getLevelExp(level) <= 0) return fmt::format("level {} needs no experience", level);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<rules::MachineTables> loadMachineTables(int machine) {
@@ -68,7 +78,8 @@ std::optional<rules::MachineTables> loadMachineTables(int machine) {
 
     const std::optional<int> betCount = longestLadder(data);
     rules::MachineTables tables = gather(data, machine, betCount.value_or(0));
-    const auto fault = betCount ? rules::findFault(tables, *betCount) : "a level without usable bets";
+    std::optional<std::string> fault = levelsFault(data);
+    if (!fault) fault = betCount ? rules::findFault(tables, *betCount) : "a level without usable bets";
     if (!fault) return tables;
     engine::logLine("machine %d cannot be played: %s", machine, fault->c_str());
     return std::nullopt;

@@ -19,32 +19,40 @@ const Record& entry(const std::vector<Record>& table, int index, const char* tab
     return kEmpty;
 }
 
-// Appends one record for each element that has its valueCount values.
+// Appends one record for each element that has its valueCount values. False at the first gap that spoils the file.
 template <class Record>
-void readRecords(const xmlTable& table, const std::vector<xmlElement>& elements, size_t valueCount,
-                 Record (*read)(const xmlElement&), std::vector<Record>& records) {
+bool readRecords(const xmlTable& table, const std::vector<xmlElement>& elements, size_t valueCount,
+                 Record (*read)(const xmlElement&), std::vector<Record>& records,
+                 RecordGap gap = RecordGap::skipsRecord) {
     for (const xmlElement& element : elements) {
-        if (table.isComplete(element, valueCount)) records.push_back(read(element));
+        if (table.isComplete(element, valueCount, gap)) {
+            records.push_back(read(element));
+        } else if (gap == RecordGap::spoilsFile) {
+            return false;
+        }
     }
+    return true;
 }
 
-// The loaders below give nothing when the file does not parse.
+// The loaders below give nothing when the file does not parse, or when a gap in a record spoils it.
 template <class Record>
 std::optional<std::vector<Record>> loadRecords(const std::string& file, size_t valueCount,
-                                               Record (*read)(const xmlElement&)) {
+                                               Record (*read)(const xmlElement&), RecordGap gap) {
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
     std::vector<Record> records;
-    readRecords(*table, table->rows(), valueCount, read, records);
+    if (!readRecords(*table, table->rows(), valueCount, read, records, gap)) return std::nullopt;
     return records;
 }
 
+// Rows of numbers are all found by their place.
 std::optional<std::vector<std::vector<int>>> loadIntRows(const std::string& file) {
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
     std::vector<std::vector<int>> rows;
     for (const xmlElement& row : table->rows()) {
-        if (table->isCompleteList(row)) rows.push_back(row.ints());
+        if (!table->isCompleteList(row, RecordGap::spoilsFile)) return std::nullopt;
+        rows.push_back(row.ints());
     }
     return rows;
 }
@@ -53,12 +61,16 @@ std::optional<std::vector<int>> loadFirstGroup(const std::string& file, int mach
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
     const auto groups = table->groups(machine);
-    if (groups.empty() || !table->isCompleteList(*groups.front())) return std::nullopt;
+    if (groups.empty() || !table->isCompleteList(*groups.front(), RecordGap::spoilsFile)) return std::nullopt;
     return groups.front()->ints();
 }
 
+sgCfg readPrize(const xmlElement& row) {
+    return {row.intAt(0), row.intAt(1)};
+}
+
 std::optional<std::vector<sgCfg>> loadPrizes(const std::string& file) {
-    return loadRecords<sgCfg>(file, 2, [](const xmlElement& row) { return sgCfg{row.intAt(0), row.intAt(1)}; });
+    return loadRecords(file, 2, readPrize, RecordGap::skipsRecord);
 }
 
 template <class Table>
@@ -144,11 +156,11 @@ void gameData::loadLevelGold(const std::string& file) {
 }
 
 void gameData::loadLevelIcon(const std::string& file) {
-    replaceOrEmpty(m_drawTables, loadRecords(file, 3 * iconData::kClassCount, readDrawTable));
+    replaceOrEmpty(m_drawTables, loadRecords(file, 3 * iconData::kClassCount, readDrawTable, RecordGap::spoilsFile));
 }
 
 void gameData::loadLevelMes(const std::string& file) {
-    replaceOrEmpty(m_layouts, loadRecords(file, 6, readLayout));
+    replaceOrEmpty(m_layouts, loadRecords(file, 6, readLayout, RecordGap::spoilsFile));
 }
 
 void gameData::loadLines(const std::string& file) {
@@ -220,11 +232,11 @@ int gameData::getDiffWinlv(const std::string& key) const {
 
 void gameData::loadupLevelExp(const std::string& file) {
     const auto readLevel = [](const xmlElement& row) { return LevelRow{row.intAt(0), row.intAt(1), row.intAt(2)}; };
-    append(m_levels, loadRecords<LevelRow>(file, 3, readLevel));
+    append(m_levels, loadRecords<LevelRow>(file, 3, readLevel, RecordGap::spoilsFile));
 }
 
 void gameData::loadColor(const std::string& file) {
-    append(m_colors, loadRecords(file, 3, readColor));
+    append(m_colors, loadRecords(file, 3, readColor, RecordGap::spoilsFile));
 }
 
 void gameData::loadShopMes(const std::string& file) {
@@ -246,7 +258,7 @@ void gameData::loadWeightPeilv(const std::string& file) {
 }
 
 void gameData::loadSpecialSale(const std::string& file) {
-    replaceOrKeep(m_offerTiers, loadRecords(file, 5, readOfferTier));
+    replaceOrKeep(m_offerTiers, loadRecords(file, 5, readOfferTier, RecordGap::skipsRecord));
 }
 
 int gameData::getLevelExp(int expLevel) const {

@@ -7,8 +7,10 @@
 #include "shell/gameRecords.h"
 
 // Every XML table of the game. Files are read by position; element names matter only for the pay multipliers.
-// An incomplete record is logged with its file and skipped. An index outside a table is logged and gives an empty
-// record.
+// A record that lacks a value is logged with its file and line. Where records are found by their place (levels,
+// colours, bet ladders, layouts, draw tables, a machine's chances and the rows of the pair finder and the digit
+// bonus), the file then counts as one that does not parse; elsewhere the record is skipped. An index outside a table is
+// logged and gives an empty record.
 class gameData {
 public:
     static gameData* getInstance();

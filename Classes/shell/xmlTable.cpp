@@ -1,5 +1,6 @@
 #include "shell/xmlTable.h"
 
+#include <fmt/format.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
@@ -62,22 +63,30 @@ std::vector<const xmlElement*> xmlTable::groups(int number) const {
     return matches;
 }
 
-bool xmlTable::isComplete(const xmlElement& record, size_t valueCount) const {
+bool xmlTable::isComplete(const xmlElement& record, size_t valueCount, RecordGap gap) const {
     if (record.children.size() < valueCount) {
-        engine::logLine("%s:%d: skipped <%s>, which has %zu of %zu values", m_file.c_str(), record.line,
-                        record.name.c_str(), record.children.size(), valueCount);
+        logGap(record.line, fmt::format("<{}> has {} of {} values", record.name, record.children.size(), valueCount),
+               gap);
         return false;
     }
-    return std::all_of(record.children.begin(), record.children.begin() + valueCount,
-                       [this](const xmlElement& value) { return hasText(value); });
+    const auto blank = std::find_if(record.children.begin(), record.children.begin() + valueCount,
+                                    [](const xmlElement& value) { return value.text.empty(); });
+    if (blank == record.children.begin() + valueCount) return true;
+    logGap(blank->line, fmt::format("<{}> of <{}> has no text", blank->name, record.name), gap);
+    return false;
 }
 
-bool xmlTable::isCompleteList(const xmlElement& record) const {
-    return isComplete(record, std::max<size_t>(record.children.size(), 1));
+bool xmlTable::isCompleteList(const xmlElement& record, RecordGap gap) const {
+    return isComplete(record, std::max<size_t>(record.children.size(), 1), gap);
 }
 
 bool xmlTable::hasText(const xmlElement& value) const {
     if (!value.text.empty()) return true;
-    engine::logLine("%s:%d: skipped a record whose <%s> has no text", m_file.c_str(), value.line, value.name.c_str());
+    logGap(value.line, fmt::format("<{}> has no text", value.name), RecordGap::skipsRecord);
     return false;
+}
+
+void xmlTable::logGap(int line, const std::string& gap, RecordGap cost) const {
+    const char* outcome = cost == RecordGap::spoilsFile ? "so nothing of the file is taken" : "so it is skipped";
+    engine::logLine("%s:%d: %s, %s", m_file.c_str(), line, gap.c_str(), outcome);
 }

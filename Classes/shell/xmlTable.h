@@ -18,6 +18,10 @@ struct xmlElement {
     std::vector<int> ints() const;
 };
 
+// What a record that lacks a value costs. Where records are found by their place in the file, leaving one out would
+// hand its place to the next, so the whole file is refused.
+enum class RecordGap { skipsRecord, spoilsFile };
+
 class xmlTable {
 public:
     // Logs and gives nothing when the file is missing or malformed.
@@ -28,13 +32,17 @@ public:
     // The rows whose first attribute reads as this number.
     std::vector<const xmlElement*> groups(int number) const;
 
-    // Whether the record starts with that many values that all have text. Logs the file and line when it does not.
-    bool isComplete(const xmlElement& record, size_t valueCount) const;
+    // Whether the record starts with that many values that all have text. Logs the file and line when it does not,
+    // and what the gap costs.
+    bool isComplete(const xmlElement& record, size_t valueCount, RecordGap gap = RecordGap::skipsRecord) const;
     // The same for a list of any length but 0.
-    bool isCompleteList(const xmlElement& record) const;
+    bool isCompleteList(const xmlElement& record, RecordGap gap = RecordGap::skipsRecord) const;
+    // For a value that stands alone.
     bool hasText(const xmlElement& value) const;
 
 private:
+    void logGap(int line, const std::string& gap, RecordGap cost) const;
+
     std::string m_file;
     xmlElement m_root;
 };

@@ -192,7 +192,7 @@ TEST(DigitScene, TooFewGemsOpenTheShopAndUnlockNothing) {
 }
 
 TEST(DigitScene, WithoutUsableWeightsItRefusesTheSpinAndKeepsTheUnlock) {
-    for (const char* table : {"<digits/>", "<digits><place><w>0</w><w>0</w></place></digits>"}) {
+    for (const char* table : {"<digits/>", "<digits><place><w>-1</w><w>50</w></place></digits>"}) {
         DigitPlayer game(5);
         game.replaceAsset(bonus::kDigitWeightsFile, table);
         game.openDigits();
@@ -207,11 +207,21 @@ TEST(DigitScene, WithoutUsableWeightsItRefusesTheSpinAndKeepsTheUnlock) {
 
 TEST(DigitRules, ADigitNeedsARunningWeightAboveTheRoll) {
     TestBonus game(1);
-    game.replaceAsset(bonus::kDigitWeightsFile, "<d><p><w>0</w><w>40</w><w>60</w></p></d>");
-    gameData::getInstance()->loadSlotsGameCfg(bonus::kDigitWeightsFile);
-    for (const auto& [roll, prize] : {std::pair{39, 100'007}, {40, 200'007}, {100, 7}}) {
-        const bonus::Dice dice = LoadedDice::of({7, roll});
-        EXPECT_EQ(bonus::drawDigitPrize(6, dice, dice), prize);
+    const struct {
+        const char* weights;
+        int roll;
+        int64_t prize;
+    } cases[] = {
+        {"<w>0</w><w>40</w><w>60</w>", 39, 100'007},
+        {"<w>0</w><w>40</w><w>60</w>", 40, 200'007},
+        {"<w>0</w><w>40</w><w>60</w>", 100, 7},
+        {"<w>0</w><w>0</w>", 1, 7},
+    };
+    for (const auto& c : cases) {
+        game.replaceAsset(bonus::kDigitWeightsFile, std::string("<d><p>") + c.weights + "</p></d>");
+        gameData::getInstance()->loadSlotsGameCfg(bonus::kDigitWeightsFile);
+        const bonus::Dice dice = LoadedDice::of({7, c.roll});
+        EXPECT_EQ(bonus::drawDigitPrize(6, dice, dice), c.prize) << c.weights << " " << c.roll;
     }
 }
 

@@ -27,6 +27,7 @@ MachineTables smallMachine() {
     tables.normalChance = 60;
     tables.names.assign(kWild, "name");
     tables.lines = {{{{1, 1, 1, -1, -1}}, {{1, 1, 1, 1, -1}}, {{1, 1, 1, 1, 1}}}};
+    tables.pays = {std::vector(kWild, 5), std::vector(kWild, 10), std::vector(kWild, 20)};
     return tables;
 }
 
@@ -195,6 +196,9 @@ TEST(MachineTables, RefuseWhatCannotBePlayed) {
         {[](MachineTables& t) { t.lines[0][0][2] = -1; }, "bad row"},
         {[](MachineTables& t) { t.drawTables[2].ranges[7].highest = 11; }, "types 10 to 11"},
         {[](MachineTables& t) { t.drawTables[1] = {}; }, "types 0 to 0"},
+        {[](MachineTables& t) { t.pays.fill(std::vector(kWild, 0)); }, "no line pays"},
+        {[](MachineTables& t) { t.pays[1][2] = -5; }, "a pay of -5 for 4 of symbol 3"},
+        {[](MachineTables& t) { t.pays[2].clear(); }, "no pays for runs of 5"},
         {[](MachineTables& t) { t.names.pop_back(); }, "no name for symbol 7"},
         {[](MachineTables& t) { t.winChances.clear(); }, "no win chance"},
     };

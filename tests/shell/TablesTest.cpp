@@ -74,7 +74,7 @@ TEST_F(Tables, TheOfferIsTheHighestTierReached) {
     }
 }
 
-TEST_F(Tables, AShortOrBlankRecordIsReportedAndSkipped) {
+TEST_F(Tables, AShortOrBlankRecordIsReportedAndSkippedWhereRecordsStandAlone) {
     struct Case {
         const char* name;
         int values;
@@ -83,14 +83,9 @@ TEST_F(Tables, AShortOrBlankRecordIsReportedAndSkipped) {
         const char* groupKey = nullptr;
     };
     const Case cases[] = {
-        {"layouts", 6, &gameData::loadLevelMes, [&] { return tables.getLevelLine(1); }},
-        {"draw tables", 24, &gameData::loadLevelIcon, [&] { return tables.getIconData(0).weight[0]; }},
-        {"levels", 3, &gameData::loadupLevelExp, [&] { return tables.getLevelExp(0); }},
-        {"colours", 3, &gameData::loadColor, [&] { return tables.getColor(0).r; }},
         {"offers", 5, &gameData::loadSpecialSale, [&] { return tables.getSpecialSale(9).credits; }},
         {"tuning", 38, &gameData::loadWeightPeilv, [&] { return tables.weightaddpeilv[0]; }},
         {"prizes", 2, &gameData::loadSGame6Cfg, [&] { return tables.getCfg6(1).first; }},
-        {"bet ladders", 1, &gameData::loadLevelGold, [&] { return tables.getLevelGold(0).at(0); }},
         {"lines", 6, &gameData::loadLines, [&] { return tables.getLinesData(5)->at(0).rows[0]; }, "5"},
         {"packs", 6, &gameData::loadShopMes, [&] { return tables.getShopGems(0).amount; }, "gems"},
     };
@@ -102,6 +97,41 @@ TEST_F(Tables, AShortOrBlankRecordIsReportedAndSkipped) {
         std::invoke(c.load, tables, file(c.groupKey ? group(c.groupKey, records) : records));
         EXPECT_EQ(c.firstValue(), 7);
         EXPECT_THAT(lines.lines(), ElementsAre(HasSubstr("table.xml:1"), HasSubstr("table.xml:3")));
+    }
+}
+
+// Leaving out a record would hand its place, and so its level, machine or digit, to the next one.
+TEST_F(Tables, AShortOrBlankRecordSpoilsATableReadByPlace) {
+    const auto firstOf = [](const std::vector<int>& row) { return row.empty() ? 0 : row.front(); };
+    struct Case {
+        const char* name;
+        int values;
+        void (gameData::*load)(const std::string&);
+        std::function<int(int)> valueAt;
+        bool keepsWhatItHad;
+    };
+    const Case cases[] = {
+        {"layouts", 6, &gameData::loadLevelMes, [&](int i) { return tables.getLevelLine(i + 1); }, false},
+        {"draw tables", 24, &gameData::loadLevelIcon, [&](int i) { return tables.getIconData(i).weight[0]; }, false},
+        {"bet ladders", 1, &gameData::loadLevelGold, [&](int i) { return firstOf(tables.getLevelGold(i)); }, false},
+        {"pair finder", 1, &gameData::loadSGame5Cfg, [&](int i) { return firstOf(tables.getSGame5Cfg(i + 1)); }, false},
+        {"levels", 3, &gameData::loadupLevelExp, [&](int i) { return tables.getLevelExp(i); }, true},
+        {"colours", 3, &gameData::loadColor,
+         [&](int i) { return i < tables.getColorCount() ? tables.getColor(i).r : 0; }, true},
+        {"digit rows", 1, &gameData::loadSlotsGameCfg, [&](int i) { return firstOf(tables.getSlotsGameCfg(i)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::invoke(c.load, tables, file(record(repeated("7", c.values))));
+        const LogCapture lines;
+        const std::string gap = repeated("8", c.values - 1);
+        for (const std::string& spoiled : {gap, gap + "_"}) {
+            std::invoke(c.load, tables, file(record(repeated("8", c.values)) + record(spoiled) + record(gap + "9")));
+            EXPECT_EQ(c.valueAt(0), c.keepsWhatItHad ? 7 : 0);
+            EXPECT_EQ(c.valueAt(1), 0);
+        }
+        EXPECT_EQ(lines.count("table.xml:2: "), 2);
+        EXPECT_EQ(lines.count("nothing of the file is taken"), 2);
     }
 }
 

@@ -45,6 +45,7 @@ kerning first=63 second=32 amount=-1
 constexpr std::array kMachineTables = {"xml/levelPeilv.xml", "xml/levelPeiGold.xml", "xml/levelIcon_7.xml",
                                        "xml/levelMes.xml",   "xml/levelLine_7.xml",  "xml/iconName.xml",
                                        "xml/level12.xml",    "xml/winLevel.xml"};
+constexpr const char* kLevelTable = "xml/levelExp.xml";
 constexpr int kTablesMachine = 7;
 
 struct PackedHeader {
@@ -135,6 +136,8 @@ void feedMachineTable(const std::string& bytes) {
     const FreshEngine run;
     for (const char* table : kMachineTables) run.folder.write(table, bakedAsset(table));
     run.folder.write(kMachineTables[static_cast<uint8_t>(bytes[0]) % kMachineTables.size()], bytes.substr(1));
+    // The machine also needs the levels, which the game loads at start-up.
+    gameData::getInstance()->loadupLevelExp(run.folder.write(kLevelTable, bakedAsset(kLevelTable)));
     static_cast<void>(loadMachineTables(kTablesMachine));
 }
 

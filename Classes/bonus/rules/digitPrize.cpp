@@ -12,10 +12,9 @@ constexpr int kLowDigits = 5;
 constexpr int kFirstWeightedPlace = 100'000;
 constexpr int kBase = 10;
 
+// A row of zeros is usable: no digit claims a roll, so the place shows 0.
 bool isUsable(const std::vector<int>& weights) {
-    if (weights.empty() || std::ssize(weights) > kBase) return false;
-    const auto [least, most] = std::ranges::minmax(weights);
-    return least >= 0 && most > 0;
+    return !weights.empty() && std::ssize(weights) <= kBase && std::ranges::min(weights) >= 0;
 }
 
 }  // namespace

@@ -46,6 +46,23 @@ Fault drawFault(const MachineTables& tables) {
     return std::nullopt;
 }
 
+// A table that failed to load leaves every pay at 0, and a negative one would take credits for a win.
+Fault paysFault(const MachineTables& tables) {
+    const MachineShape& shape = tables.shape;
+    bool somethingPays = false;
+    for (int run = kShortestRun; run <= shape.reels; ++run) {
+        const std::vector<int>& pays = tables.pays[run - kShortestRun];
+        if (std::ssize(pays) < shape.wild()) return fmt::format("no pays for runs of {}", run);
+        for (int type = 1; type <= shape.wild(); ++type) {
+            const int pay = pays[type - 1];
+            if (pay < 0) return fmt::format("a pay of {} for {} of symbol {}", pay, run, type);
+            somethingPays = somethingPays || pay > 0;
+        }
+    }
+    if (!somethingPays) return "no line pays anything";
+    return std::nullopt;
+}
+
 Fault namesFault(const MachineTables& tables) {
     for (int type = 1; type <= tables.shape.wild(); ++type) {
         if (type > std::ssize(tables.names) || tables.names[type - 1].empty()) {
@@ -70,6 +87,7 @@ std::optional<std::string> findFault(const MachineTables& tables, int betCount) 
     if (Fault fault = findShapeFault(tables.shape)) return fault;
     if (Fault fault = linesFault(tables)) return fault;
     if (Fault fault = drawFault(tables)) return fault;
+    if (Fault fault = paysFault(tables)) return fault;
     if (Fault fault = namesFault(tables)) return fault;
     if (std::ssize(tables.winChances) < betCount) {
         return fmt::format("no win chance for bet index {}", tables.winChances.size());
