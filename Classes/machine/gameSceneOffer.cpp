@@ -47,7 +47,8 @@ void gameScene::createSpecialBtn() {
 }
 
 void gameScene::runSpecialTime(float /*seconds*/) {
-    if (--m_specialTime > 0) {
+    m_specialTime = runningSecondsLeft(SavedCountdown::SpecialOffer);
+    if (m_specialTime > 0) {
         m_specialTimeLabel->setText(Tools::showTimeForSec(m_specialTime));
         return;
     }
@@ -57,7 +58,8 @@ void gameScene::runSpecialTime(float /*seconds*/) {
 
 void gameScene::openSpecialSale() {
     talkData::getInstance()->onEventParam("点击半价购买页面次数");
-    auto* offer = addChild(specialSaleLayer::createSpecialSale(m_specialTime), kZOffer);
+    auto* offer =
+        addChild(specialSaleLayer::createSpecialSale(runningSecondsLeft(SavedCountdown::SpecialOffer)), kZOffer);
     offer->buySuccessCallback = [this](Object*) { callBackhalfbuy(""); };
 }
 

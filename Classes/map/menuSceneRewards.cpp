@@ -22,30 +22,23 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRatingSeconds = 12 * 3600;
 constexpr char kNotRunning[] = "0";
 constexpr int kFlyingCoins = 10;
 constexpr float kCoinInterval = 0.06f;
-
-// Resumes the countdown, and saves its start when it begins only now.
-int resumeAndSave(const std::string& savedStart, void (levelData::*saveStart)(const std::string&), int periodSeconds) {
-    const Countdown countdown = resumeCountdown(savedStart, periodSeconds);
-    if (countdown.start != savedStart) (levelData::getInstace()->*saveStart)(countdown.start);
-    return countdown.secondsLeft;
-}
 
 }  // namespace
 
 // ---- The free bonus
 
 void menuScene::startPowerTime(float /*seconds*/) {
-    powerSeconds = resumeAndSave(levelData::getInstace()->getLastTime(), &levelData::setLastTime, kFreeBonusSeconds);
+    powerSeconds = resumeCountdown(SavedCountdown::FreeBonus);
     every(1, &menuScene::runPowerTime);
     runPowerTime();
 }
 
+// The first tick comes at once, so the label runs a second ahead of the hour.
 void menuScene::runPowerTime(float /*seconds*/) {
-    powerSeconds = std::max(powerSeconds - 1, 0);
+    powerSeconds = std::max(runningSecondsLeft(SavedCountdown::FreeBonus) - 1, 0);
     isPowerFull = powerSeconds == 0;
     bonusGlow->setVisible(isPowerFull);
     bonusTimeLabel->setVisible(!isPowerFull);
@@ -89,13 +82,13 @@ void menuScene::createExpMoveNode() {
 // ---- The rating prompt
 
 void menuScene::startEvaluateTime(float /*seconds*/) {
-    evaluateSeconds =
-        resumeAndSave(levelData::getInstace()->getEvaluateTime(), &levelData::setEvaluateTime, kRatingSeconds);
+    evaluateSeconds = resumeCountdown(SavedCountdown::Rating);
     every(1, &menuScene::runEvaluateTime);
 }
 
 void menuScene::runEvaluateTime(float /*seconds*/) {
-    if (--evaluateSeconds > 0) return;
+    evaluateSeconds = runningSecondsLeft(SavedCountdown::Rating);
+    if (evaluateSeconds > 0) return;
     cancel(&menuScene::runEvaluateTime);
     showRoate();
 }
@@ -151,7 +144,8 @@ void menuScene::createSpecialBtn() {
 }
 
 void menuScene::runSpecialTime(float /*seconds*/) {
-    if (--saleSeconds > 0) {
+    saleSeconds = runningSecondsLeft(SavedCountdown::SpecialOffer);
+    if (saleSeconds > 0) {
         saleTimeLabel->setText(Tools::showTimeForSec(saleSeconds));
     } else {
         isSaleShown = false;
@@ -161,7 +155,8 @@ void menuScene::runSpecialTime(float /*seconds*/) {
 
 void menuScene::openSpecialSale() {
     talkData::getInstance()->onEventParam("点击半价购买页面次数");
-    auto* offer = addChild(specialSaleLayer::createSpecialSale(saleSeconds), kZPopup);
+    auto* offer =
+        addChild(specialSaleLayer::createSpecialSale(runningSecondsLeft(SavedCountdown::SpecialOffer)), kZPopup);
     offer->buySuccessCallback = [this](Object*) { callBackhalfbuy(""); };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/popupLayer.h"
+#include "shell/counters.h"
 #include "shell/gameRecords.h"
 
 // The half-price offer. Its opener keeps the real countdown and hears of a sale through "notify_half_buy".
@@ -29,5 +30,6 @@ private:
 
     specialSaleInfo m_offer;
     engine::Label* m_timeLabel = nullptr;
+    Countdown m_countdown;  // From the opening.
     int m_secondsLeft = 0;
 };

@@ -31,10 +31,9 @@ long secondsUntilReminder(int64_t nowMillis) {
     return local.tm_hour < kReminderHour ? seconds : seconds + kDaySeconds;
 }
 
-// Below zero once the bonus is overdue.
-long secondsUntilFreeBonus(int64_t nowMillis) {
-    const int64_t startMillis = Tools::str_to_longlong(levelData::getInstace()->getLastTime());
-    return kFreeBonusSeconds - static_cast<long>(static_cast<float>(nowMillis - startMillis) / 1000.0);
+// 0 once the bonus is due.
+int secondsUntilFreeBonus(int64_t nowMillis) {
+    return secondsLeft(Tools::str_to_longlong(levelData::getInstace()->getLastTime()), nowMillis, kFreeBonusSeconds);
 }
 
 }  // namespace

@@ -50,24 +50,63 @@ int secondsLeft(int64_t startMillis, int64_t nowMillis, int periodSeconds) {
     return elapsed < static_cast<uint64_t>(periodSeconds) ? periodSeconds - static_cast<int>(elapsed) : 0;
 }
 
-Countdown resumeCountdown(const std::string& savedStart, int periodSeconds) {
+int Countdown::secondsLeft() {
     const int64_t now = stageTools::getSystemTime();
-    const int64_t start = Tools::str_to_longlong(savedStart);
-    if (start <= 0) return {Tools::longlong_to_str(now), periodSeconds};
-    return {savedStart, secondsLeft(start, now, periodSeconds)};
+    startMillis = std::min(startMillis, now);
+    return ::secondsLeft(startMillis, now, periodSeconds);
+}
+
+namespace {
+
+struct SavedStart {
+    std::string (levelData::*read)() const;
+    void (levelData::*write)(const std::string&);
+    int periodSeconds;
+};
+
+SavedStart savedStart(SavedCountdown countdown) {
+    switch (countdown) {
+        case SavedCountdown::FreeBonus: return {&levelData::getLastTime, &levelData::setLastTime, kFreeBonusSeconds};
+        case SavedCountdown::Rating: return {&levelData::getEvaluateTime, &levelData::setEvaluateTime, kRatingSeconds};
+        case SavedCountdown::SpecialOffer: break;
+    }
+    return {&levelData::getSpecialSaleTime, &levelData::setSpecialSaleTime, kSpecialOfferSeconds};
+}
+
+int64_t savedStartMillis(SavedCountdown countdown) {
+    return Tools::str_to_longlong((levelData::getInstace()->*savedStart(countdown).read)());
+}
+
+int readCountdown(SavedCountdown countdown, bool startIfIdle) {
+    const SavedStart saved = savedStart(countdown);
+    const int64_t start = savedStartMillis(countdown);
+    if (start <= 0 && !startIfIdle) return 0;
+    Countdown running{start > 0 ? start : stageTools::getSystemTime(), saved.periodSeconds};
+    const int left = running.secondsLeft();
+    if (running.startMillis != start) {
+        (levelData::getInstace()->*saved.write)(Tools::longlong_to_str(running.startMillis));
+    }
+    return left;
+}
+
+}  // namespace
+
+int runningSecondsLeft(SavedCountdown countdown) {
+    return readCountdown(countdown, false);
+}
+
+int resumeCountdown(SavedCountdown countdown) {
+    return readCountdown(countdown, true);
 }
 
 std::optional<int> checkSpecialOffer(int64_t shownCredits) {
-    levelData* player = levelData::getInstace();
-    const std::string savedStart = player->getSpecialSaleTime();
-    const Countdown offer = resumeCountdown(savedStart, kSpecialOfferSeconds);
-    if (offer.start != savedStart) {
-        const specialSaleInfo tier = gameData::getInstance()->getSpecialSale(player->getPayMaxValue());
+    if (savedStartMillis(SavedCountdown::SpecialOffer) <= 0) {
+        const specialSaleInfo tier = gameData::getInstance()->getSpecialSale(levelData::getInstace()->getPayMaxValue());
         if (tier.credits == 0 || shownCredits >= tier.creditLimit) return std::nullopt;
-        player->setSpecialSaleTime(offer.start);
     }
-    if (offer.secondsLeft == 0) return std::nullopt;
-    return offer.secondsLeft;
+    const int left = resumeCountdown(SavedCountdown::SpecialOffer);
+    if (left == 0) return std::nullopt;
+    return left;
 }
 
 void endSpecialOffer() {

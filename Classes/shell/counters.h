@@ -21,19 +21,32 @@ int64_t takePendingCreditsStep();
 void grantCredits(int64_t amount);
 void grantGems(int amount);
 
-// Seconds left of a countdown, from 0 to period, however long ago it started and wherever the clock was set.
+// Seconds left of a countdown, from 0 to period, however long ago it started. A start ahead of now gives the whole
+// period.
 int secondsLeft(int64_t startMillis, int64_t nowMillis, int periodSeconds);
 
+// A countdown read from the clock at every look, so that it is right after any stall or stay in the background. A start
+// ahead of the clock (it was set back, or the start was taken while it was ahead) moves to now: the countdown then runs
+// once from there instead of standing at its top.
 struct Countdown {
-    std::string start;  // To be saved: the old start, or now when the countdown was not running.
-    int secondsLeft = 0;
+    int64_t startMillis = 0;
+    int periodSeconds = 0;
+
+    int secondsLeft();
 };
-// A saved start of 0 or below means "not running": the countdown starts now.
-Countdown resumeCountdown(const std::string& savedStart, int periodSeconds);
 
 inline constexpr int kFreeBonusSeconds = 3600;
-
+inline constexpr int kRatingSeconds = 12 * 3600;
 inline constexpr int kSpecialOfferSeconds = 900;
+
+// The countdowns whose starts the player's state keeps, as milliseconds since the epoch in decimal text.
+enum class SavedCountdown { FreeBonus, Rating, SpecialOffer };
+// Seconds left, from the clock. A start of 0 or below means "not running", which gives 0. A start that moves to now is
+// saved.
+int runningSecondsLeft(SavedCountdown countdown);
+// The same, but a countdown that is not running starts now.
+int resumeCountdown(SavedCountdown countdown);
+
 // Starts the special offer when there was none yet and the credits are below the tier's limit. Gives the seconds left
 // of the running offer, or nothing when there is none or it has run out.
 std::optional<int> checkSpecialOffer(int64_t shownCredits);

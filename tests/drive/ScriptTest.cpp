@@ -24,6 +24,13 @@ TEST(Script, AMissingAssetFailsARunWhoseCommandsAllWorked) {
     EXPECT_EQ(output.str(), "save_gems=5\n");
 }
 
+TEST(Script, AwayLetsTheClockRunWhileTheGameIsInTheBackground) {
+    std::istringstream lines("launch\nopen map\ntap menugoldbg.png\ntexts\naway 600\nwait 1\ntexts");
+    std::ostringstream output;
+    Script({}, output).run(lines);
+    EXPECT_THAT(output.str(), testing::AllOf(testing::HasSubstr("\n00:59:59\n"), testing::HasSubstr("\n00:49:58\n")));
+}
+
 TEST(Monkey, NeverConfirmsTheExitDialog) {
     TestGame game;
     game.openMap();

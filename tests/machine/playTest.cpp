@@ -312,6 +312,18 @@ TEST(Machine, OfferCountsDownAcrossVisitsUntilItRunsOutOrIsBought) {
     }
 }
 
+TEST(Machine, TheOfferKeepsToTheClockInTheBackground) {
+    TestMachine game({.saved = {{"save_gold", "20000"}, {"save_explevel", "9"}}});
+    game.tapSpin();
+    game.land(kNothing);
+    game.away(600);
+    game.wait(1);
+    EXPECT_THAT(game.texts(), Contains(testing::StartsWith("00:04:"))) << testing::PrintToString(game.texts());
+    game.away(300);
+    game.wait(1);
+    EXPECT_EQ(game.findFrame("btn_specialSale3.png"), nullptr);
+}
+
 TEST(Machine, LeavingPaysForTheSpinsAlreadyOwed) {
     TestMachine game(kNoLevelUp);
     game.spinTo({"S2345", "1S3S5", "SSS45"});

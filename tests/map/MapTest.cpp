@@ -3,16 +3,21 @@
 #include "machine/gameScene.h"
 #include "map/buyLayer.h"
 #include "map/jumpToBuyLayer.h"
+#include "map/specialSaleLayer.h"
 #include "map/unlockNewWorldLayer.h"
 #include "shell/gameData.h"
 #include "shell/stageTools.h"
 #include "tests/map/MapGame.h"
 
 using engine::Vec2;
+using testing::AllOf;
+using testing::Contains;
+using testing::StartsWith;
 
 namespace {
 
 constexpr int64_t kStartCredits = 50'000;
+constexpr double kHalfADay = 12 * 3600;
 
 int hourlyBonus(int level) {
     return gameData::getInstance()->getLevelTimeGold(level);
@@ -147,34 +152,68 @@ TEST(Map, TheFreeBonusComesOnceAnHour) {
     EXPECT_TRUE(game.restsAt(kStartCredits + 2 * bonus));
 }
 
-TEST(Map, NoStoredStartMakesTheHourLonger) {
+// Missing, damaged or ahead of the clock (it was set back since): the hour begins at the first look, and only then.
+TEST(Map, AStartThatIsMissingOrAheadBeginsTheHourOnce) {
     for (const char* start : {"9223372036854775807", "99999999999999999999999", "-5", "soon"}) {
         SCOPED_TRACE(start);
         MapGame game({.saved = {{"svae_need_time", start}}});
         EXPECT_TRUE(game.shows("00:59:59")) << testing::PrintToString(game.texts());
+        game.comeBack(600);
+        EXPECT_THAT(game.texts(), Contains(StartsWith("00:49:"))) << testing::PrintToString(game.texts());
     }
 }
 
-TEST(Map, TheRatingPromptPaysOnceAndWaitsHalfADayWhenPutOff) {
-    constexpr double kHalfADay = 12 * 3600;
-    MapGame game({.launch = false});
-    const auto visitAgain = [&game](double awaySeconds) {
-        game.close(awaySeconds);
-        game.platform().setVersionReply({.rateOpen = 1, .rateCoin = 777});
-        game.launch();
-        game.arrive();
-        game.openMap();
-        game.wait(3);
-        return game.findFrame("surebut.png") != nullptr;
-    };
+// Launches anew after this long and opens the map a second time, where the rating countdown runs.
+bool promptsToRate(MapGame& game, double awaySeconds) {
+    game.close(awaySeconds);
+    game.platform().setVersionReply({.rateOpen = 1, .rateCoin = 777});
+    game.launch();
+    game.arrive();
+    game.openMap();
+    game.wait(3);
+    return game.findFrame("surebut.png") != nullptr;
+}
 
-    ASSERT_TRUE(visitAgain(0));
+TEST(Map, TheRatingPromptPaysOnceAndWaitsHalfADayWhenPutOff) {
+    MapGame game({.launch = false});
+    ASSERT_TRUE(promptsToRate(game, 0));
     game.press("btn_close.png");
-    EXPECT_FALSE(visitAgain(kHalfADay - 60));
-    ASSERT_TRUE(visitAgain(60));
+    EXPECT_FALSE(promptsToRate(game, kHalfADay - 60));
+    ASSERT_TRUE(promptsToRate(game, 60));
     game.press("surebut.png");
     EXPECT_TRUE(game.restsAt(kStartCredits + 777));
-    EXPECT_FALSE(visitAgain(2 * kHalfADay));
+    EXPECT_FALSE(promptsToRate(game, 2 * kHalfADay));
+}
+
+TEST(Map, ARatingStartAheadOfTheClockWaitsHalfADayFromTheFirstLook) {
+    MapGame game({.saved = {{"save_evaluate_time", "9223372036854775807"}}, .launch = false});
+    EXPECT_FALSE(promptsToRate(game, 0));
+    EXPECT_TRUE(promptsToRate(game, kHalfADay));
+}
+
+// The engine stands still in the background, but the clock does not.
+TEST(Map, ItsCountdownsKeepToTheClockInTheBackground) {
+    MapGame game({.saved = {{"save_gold", "1000"}}, .launch = false});
+    ASSERT_TRUE(promptsToRate(game, 0));
+    game.press("btn_close.png");
+    game.tap("menugoldbg.png");
+    EXPECT_TRUE(game.shows("00:59:59"));
+    EXPECT_THAT(game.texts(), Contains(StartsWith("00:14:")));
+
+    game.away(600);
+    game.wait(1);
+    EXPECT_THAT(game.texts(), AllOf(Contains(StartsWith("00:49:")), Contains(StartsWith("00:04:"))))
+        << testing::PrintToString(game.texts());
+    game.press("btn_specialSale.png");
+    game.away(300);
+    game.wait(1);
+    EXPECT_EQ(game.find<specialSaleLayer>(), nullptr);
+    EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
+
+    game.away(kHalfADay);
+    game.wait(1);
+    EXPECT_NE(game.findFrame("surebut.png"), nullptr);
+    EXPECT_NE(game.findFrame("menueffect_di.png"), nullptr) << "the bonus waits";
 }
 
 TEST(Map, TheBackKeyAsksBeforeQuittingAndNothingUnderTheQuestionReacts) {

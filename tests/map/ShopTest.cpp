@@ -2,6 +2,7 @@
 #include "map/checkout.h"
 #include "map/specialSaleLayer.h"
 #include "shell/gameData.h"
+#include "shell/stageTools.h"
 #include "tests/map/MapGame.h"
 
 namespace {
@@ -130,6 +131,17 @@ TEST(Offer, ItRunsOutForTheRestOfTheLaunch) {
     EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
     game.comeBack();
     EXPECT_NE(game.findFrame("btn_specialSale.png"), nullptr);
+}
+
+// As when it was started and the clock was then set back.
+TEST(Offer, AStartAheadOfTheClockRunsOnceFromTheFirstLook) {
+    MapGame game;
+    levelData::getInstace()->setSpecialSaleTime(std::to_string(stageTools::getSystemTime() + 3'600'000));
+    game.openMap();
+    EXPECT_TRUE(game.shows("00:15:00"));
+    game.wait(300);
+    game.openMap();
+    EXPECT_TRUE(game.shows("00:10:00")) << testing::PrintToString(game.texts());
 }
 
 TEST(Shop, ThePopupsCanCreditASaleThemselves) {

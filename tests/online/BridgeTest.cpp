@@ -163,6 +163,22 @@ TEST_F(Bridge, TheBonusReminderIsSetOnlyIfTheBonusIsReadyByTen) {
     }
 }
 
+// Long past, the bonus waits; ahead of the clock, it comes an hour from now.
+TEST_F(Bridge, ADamagedBonusStartStillGivesTheRightReminder) {
+    const std::tuple<const char*, int64_t, bool> cases[] = {
+        {"-9223372036854775808", localMillis(9, 30, 0), true},
+        {"9223372036854775807", localMillis(9, 30, 0), false},
+        {"9223372036854775807", localMillis(23, 0, 0), true},
+    };
+    for (const auto& [start, now, reminded] : cases) {
+        engine::driveWallClock(now);
+        player().setLastTime(start);
+        player().freeBonusReady = 0;
+        sdk().addLocalNotification();
+        EXPECT_EQ(java.take().size(), reminded ? 2U : 1U) << start << " at " << now;
+    }
+}
+
 TEST_F(Bridge, RatingEndsThePromptUntilTheNextVersion) {
     plat_receive("1", R"({"version":"1.2"})");
     EXPECT_EQ(ZYL_Plat_Review::canReview(), 1);

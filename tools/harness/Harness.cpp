@@ -136,6 +136,13 @@ void Harness::frames(int count) {
     }
 }
 
+void Harness::away(double seconds) {
+    requireLaunched();
+    m_engine->enterBackground();
+    for (int count = framesIn(seconds); count > 0; --count) m_engine->step();
+    m_engine->enterForeground();
+}
+
 bool Harness::waitUntil(const std::function<bool()>& holds, double limitSeconds) {
     for (int left = framesIn(limitSeconds); !holds(); --left) {
         if (left <= 0) return false;

@@ -55,6 +55,8 @@ public:
 
     void wait(double seconds);
     void frames(int count);
+    // In the background, as when the window is minimised: the wall clock moves on, the game stands still.
+    void away(double seconds);
     // False when it still does not hold after this much game time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& holds, double limitSeconds = 60);
     // Called when a frame has ended and is saved; the launch counts as one.

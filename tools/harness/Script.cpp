@@ -14,6 +14,7 @@ const char* const Script::kHelp = R"(Commands, one a line. Positions are design 
   set KEY TEXT        before launch: a saved player value
   launch              start the game
   wait SECONDS        let game time pass
+  away SECONDS        go to the background for this long, as when minimised, and come back
   tap X Y             touch a place
   tap FRAME           touch the topmost visible node that shows this sprite frame
   down X Y, move X Y, up X Y
@@ -105,6 +106,8 @@ void Script::runLine(Words words) {
         m_game.launch();
     } else if (command == "wait") {
         m_game.wait(words.amount<double>());
+    } else if (command == "away") {
+        m_game.away(words.amount<double>());
     } else if (command == "tap") {
         tap(words);
     } else if (command == "down") {
