@@ -49,8 +49,9 @@ void configure(httplib::Server& server) {
 
 }  // namespace
 
-// Bound but never listening: a socket that listens on the port beside it needs SO_REUSEADDR, as ours has, and the
-// system picks the port neither for another program's connections nor for its request for any free port.
+// Bound and never listening. A server beside it needs SO_REUSEADDR, as ours have. The system then gives the port to no
+// other program's connection or request for a free port, and refuses one that binds it plainly; only one that asks for
+// this very port with SO_REUSEADDR could still take it.
 HeldPort::HeldPort() : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     socklen_t size = sizeof address;

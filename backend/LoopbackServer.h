@@ -15,8 +15,8 @@ class Server;
 namespace backend {
 
 // A free port of 127.0.0.1, kept from construction to destruction for the servers that listen on it in turn. While
-// none does, connections are refused and the system gives the port to nobody else. Throws std::runtime_error when no
-// port is free.
+// none does, connections are refused and other programs do not get the port. Throws std::runtime_error when no port
+// is free.
 class HeldPort {
 public:
     HeldPort();
