@@ -37,12 +37,11 @@ LocalBackend::LocalBackend(const Options& options)
 
 void LocalBackend::start() {
     if (m_server) return;
-    m_server.emplace([this](httplib::Server& server) { addRoutes(server); }, m_tls, m_port);
-    m_port = m_server->port();
+    m_server.emplace([this](httplib::Server& server) { addRoutes(server); }, m_tls, m_port.number());
 }
 
 std::string LocalBackend::host() const {
-    return "127.0.0.1:" + std::to_string(m_port);
+    return "127.0.0.1:" + std::to_string(m_port.number());
 }
 
 std::string LocalBackend::picturesUrl() const {

@@ -22,7 +22,7 @@ public:
     // Starts serving. Throws std::runtime_error when it cannot.
     explicit LocalBackend(const Options& options);
 
-    // While stopped, connections are refused; start() comes back on the same port.
+    // While stopped, connections are refused, and no other program gets the port; start() comes back on it.
     void stop() { m_server.reset(); }
     void start();
 
@@ -43,7 +43,7 @@ private:
     Credentials m_credentials;
     std::optional<TlsFiles> m_tls;
     CloudFunctions m_functions;
-    int m_port = 0;
+    HeldPort m_port;                         // The game learns the address once.
     std::optional<LoopbackServer> m_server;  // Last, so that it stops first.
 };
 

@@ -1,6 +1,10 @@
 #include "backend/LoopbackServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -11,6 +15,11 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr size_t kWorkers = 3;  // The game has two HTTP workers; one more keeps a stray client from blocking them.
 constexpr size_t kMaxBodyBytes = 1 << 20;
 constexpr time_t kIdleClientSeconds = 2;
+
+bool allowReuse(socket_t socket) {
+    const int on = 1;
+    return setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0;
+}
 
 // httplib's own stop() does nothing until the listening thread has got going, and closes the socket under it.
 template <class Base>
@@ -35,13 +44,28 @@ void configure(httplib::Server& server) {
     server.set_keep_alive_timeout(kIdleClientSeconds);
     server.set_read_timeout(kIdleClientSeconds);
     // The default, SO_REUSEPORT, would let another program share the port.
-    server.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
+    server.set_socket_options(allowReuse);
 }
 
 }  // namespace
+
+// Bound and never listening. A server beside it needs SO_REUSEADDR, as ours have. The system then gives the port to no
+// other program's connection or request for a free port, and refuses one that binds it plainly; only one that asks for
+// this very port with SO_REUSEADDR could still take it.
+HeldPort::HeldPort() : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (m_socket < 0 || !allowReuse(m_socket) || bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (m_socket >= 0) close(m_socket);
+        throw std::runtime_error("cannot hold a port on the loopback interface");
+    }
+    m_number = ntohs(address.sin_port);
+}
+
+HeldPort::~HeldPort() {
+    close(m_socket);
+}
 
 LoopbackServer::LoopbackServer(const AddRoutes& addRoutes, const std::optional<TlsFiles>& tls, int port) {
     const auto adopt = [this](auto server) {

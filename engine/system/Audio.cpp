@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,20 @@ bool isPresent(const std::string& file) {
     const bool present = files::exists(file);
     if (!present) reportBadAsset(file, "missing");
     return present;
+}
+
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+// ALSA prints each step of a failed search for a device on stderr; the game's own line says it once. SDL loads the
+// same library later, and the handler stays set in it, so it is never unloaded.
+void quietAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsa);
+    }
 }
 
 // Sounds of one kind by file name; a file that does not load is remembered as null.
@@ -76,6 +91,7 @@ Audio::~Audio() = default;
 
 void Audio::openDevice() {
     if (mixer_) return;
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         logLine("no sound: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

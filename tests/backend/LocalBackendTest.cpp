@@ -1,6 +1,10 @@
 #include "backend/LocalBackend.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/system/Http.h"
 #include "tests/support/TempFolder.h"
@@ -61,6 +65,25 @@ TEST_F(ServedBackend, KeepsItsSecretsPrivateAndReplacesDamagedOnes) {
     folder.write("backend/credentials.txt", "damaged");
     const LocalBackend server(options());
     EXPECT_EQ(statusOf(server, first), 401);
+    EXPECT_EQ(statusOf(server, server.credentials()), 200);
+}
+
+TEST_F(ServedBackend, ComesBackOnItsAddressThoughAnotherProgramAskedForThePort) {
+    LocalBackend server(options());
+    const std::string host = server.host();
+    server.stop();
+    EXPECT_EQ(statusOf(server, server.credentials()), 0);
+
+    // As a program would that listens on a port it was given, or that it chose.
+    const int other = socket(AF_INET, SOCK_STREAM, 0);
+    const auto port = static_cast<uint16_t>(std::stoi(host.substr(host.find(':') + 1)));
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    if (bind(other, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) listen(other, 1);
+
+    EXPECT_NO_THROW(server.start());
+    close(other);
+    EXPECT_EQ(server.host(), host);
     EXPECT_EQ(statusOf(server, server.credentials()), 200);
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
 #include "bonus/miniGame.h"
-#include "engine/system/Files.h"
 #include "shell/counters.h"
 #include "shell/stageAnimation.h"
 #include "tests/machine/TestMachine.h"
@@ -54,22 +50,6 @@ public:
         EXPECT_TRUE(isSpinning()) << "the reels stay locked";
     }
 
-    // From now on the game reads this text as that asset, or finds no such file.
-    void replaceAsset(const std::string& file, const std::optional<std::string>& text) {
-        namespace fs = std::filesystem;
-        if (fs::is_empty(m_assets.path())) {
-            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ROAMWELL_ASSET_DIR)) {
-                const fs::path twin = m_assets / entry.path().lexically_relative(ROAMWELL_ASSET_DIR);
-                fs::create_directories(twin.parent_path());
-                if (!entry.is_directory()) fs::create_symlink(entry, twin);
-            }
-            engine::files::setFolders(m_assets.path(), engine::files::writableFolder());
-        }
-        fs::remove(m_assets / file);
-        if (text) m_assets.write(file, *text);
-        if (!text) allowMissingAssets();
-    }
-
 private:
     static bool isOver() { return !open() || !open()->isVisible(); }
 
@@ -82,7 +62,6 @@ private:
         return window;
     }
 
-    TempFolder m_assets;
     int64_t m_goldAtOpening = 0;
 };
 

@@ -200,6 +200,19 @@ TEST(Gamble, WaitsForABonusGameWonOnTheSameSpin) {
     EXPECT_NE(game.open(), nullptr);
 }
 
+// The total at the end of free spins counts a bonus game won during them, so that is when it may be staked.
+TEST(Gamble, WaitsForTheEndOfFreeSpinsDuringWhichABonusGameWasWon) {
+    TestBonus game(1);
+    game.spinTo({"S2345", "1S345", "12S45"});
+    game.land({"B2345", "1B345", "12B45"});
+    ASSERT_TRUE(game.waitUntil(TestBonus::open, 10)) << "no mini-game opened";
+    ASSERT_TRUE(game.playSideGame());
+    EXPECT_GT(Gambler::lastWin(), 0);
+    ASSERT_TRUE(game.waitUntil([&game] { return game.offersGamble() || TestBonus::isSpinning(); }));
+    EXPECT_FALSE(game.offersGamble());
+    EXPECT_EQ(game.reels().getAutoCount(), 8);
+}
+
 TEST(Gamble, ALossNeverTakesMoreThanThePlayerHas) {
     Gambler game;
     game.sitDown();

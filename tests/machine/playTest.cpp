@@ -13,6 +13,7 @@
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -185,6 +186,38 @@ TEST(Machine, FreeSpinsPlayThemselvesRetriggerAndEndWithTheirTotal) {
     game.wait(10);
     EXPECT_FALSE(game.reels().isFreeSpin());
     EXPECT_EQ(game.savedGold(), kStart - kBet + total);
+}
+
+// On a spin that may not win, the second reel shows none of the first reel's symbols, so that no line can pay.
+TEST(Machine, ASpinThatMayNotWinBreaksEveryMatchOfTheFirstReel) {
+    constexpr int kSpins = 10;
+    TestMachine game(kNoLevelUp);
+    std::string chances;
+    for (int betIndex = 0; betIndex < 10; ++betIndex) chances += "<win>0</win>";
+    game.replaceAsset("xml/level12.xml", R"(<chances><machine id="1">)" + chances + "</machine></chances>");
+    game.openMachine(1);
+    for (int spin = 0; spin < kSpins; ++spin) {
+        game.tapSpin();
+        game.tapSpin();
+        game.secondsToResult();
+        const rules::Grid grid = game.reels().grid();
+        const std::array firstReel{grid[0][0], grid[0][1], grid[0][2]};
+        for (int row = 0; row < game.tables.shape.rows; ++row) {
+            EXPECT_THAT(firstReel, Not(Contains(grid[1][row]))) << "spin " << spin << ", row " << row;
+        }
+    }
+    EXPECT_EQ(game.savedGold(), kStart - kSpins * kBet);
+}
+
+TEST(Machine, LuckFromAPurchaseIsSpentOneSpinAtATimeFreeSpinsToo) {
+    TestMachine game({.saved = {{"save_explevel", "9"}, {"save_weight_level", "3"}, {"save_weight_count", "2"}}});
+    game.spinTo(kThreeScatters);
+    EXPECT_EQ(game.getNumber("save_weight_count"), 1);
+    for (int freeSpin = 0; freeSpin < 2; ++freeSpin) {
+        game.land(kNothing);
+        EXPECT_EQ(game.getNumber("save_weight_count"), 0);
+    }
+    EXPECT_EQ(game.getNumber("save_weight_level"), 3);
 }
 
 TEST(Machine, FreeSpinStartedByHandRunsItsFullTime) {

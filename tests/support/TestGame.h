@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "engine/system/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tools/harness/Harness.h"
 
@@ -45,9 +48,27 @@ public:
     }
 
     void allowMissingAssets() { m_mayMissAssets = true; }
+
+    // From now on the game reads this text as that asset, or finds no such file.
+    void replaceAsset(const std::string& file, const std::optional<std::string>& text) {
+        namespace fs = std::filesystem;
+        if (fs::is_empty(m_assets.path())) {
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ROAMWELL_ASSET_DIR)) {
+                const fs::path twin = m_assets / entry.path().lexically_relative(ROAMWELL_ASSET_DIR);
+                fs::create_directories(twin.parent_path());
+                if (!entry.is_directory()) fs::create_symlink(entry, twin);
+            }
+            engine::files::setFolders(m_assets.path(), engine::files::writableFolder());
+        }
+        fs::remove(m_assets / file);
+        if (text) m_assets.write(file, *text);
+        if (!text) allowMissingAssets();
+    }
+
     int64_t savedGold() const { return getNumber("save_gold"); }
     int64_t savedGems() const { return getNumber("save_gems"); }
 
 private:
+    TempFolder m_assets;
     bool m_mayMissAssets = false;
 };
