@@ -52,6 +52,8 @@ public:
     void resumGame();
     // Pays: adds to the saved credits and the last win, and leaves both for the labels to count up. May be negative.
     void setAddGold(int64_t amount);
+    // The second half of that, for credits that the caller has saved already.
+    void showSavedWin(int64_t amount);
     // Changes the credits on show only; the saved ones are the caller's business.
     void setGold(int64_t delta);
     // Cancels the last win, and with it the offer to gamble it.

@@ -189,6 +189,25 @@ TEST(Gamble, ALossCostsTheStakeHoweverItIsLeft) {
     }
 }
 
+// What a guess decides is saved with the guess, not when its card has turned.
+TEST(Gamble, QuittingWhileTheCardTurnsKeepsWhatTheGuessDecided) {
+    struct Case {
+        const char* name;
+        int winsBefore;
+        bool right;
+        int64_t stakes;  // The change of the credits, in stakes.
+    };
+    for (const Case c : {Case{"loss", 1, false, -1}, {"fourth win", 3, true, 15}}) {
+        SCOPED_TRACE(c.name);
+        Gambler game;
+        game.sitDown();
+        for (int win = 0; win < c.winsBefore; ++win) game.play(kRed, true);
+        game.guess(kRed, c.right);
+        game.restart();
+        EXPECT_EQ(game.change(), c.stakes * game.stake);
+    }
+}
+
 // Were the gamble to open first, the bonus game's close would offer a stake that had been lost.
 TEST(Gamble, WaitsForABonusGameWonOnTheSameSpin) {
     TestBonus game(1);
