@@ -25,6 +25,8 @@ namespace {
 constexpr float kRevealSeconds = 0.7f;
 constexpr float kQuickCloseSeconds = 0.1f;
 constexpr float kWinCloseSeconds = 5;
+constexpr float kLostCardScale = 0.65f;
+constexpr float kLostCardGap = 12;  // Between it and the dialog.
 
 // Saved and shown at once, without counting and without touching the last win.
 void changeCredits(int64_t amount) {
@@ -103,8 +105,9 @@ void cardGame::showOver() {
         fmt::format("Do you want to keep your credits with {} gems?", amountText(bonus::buyBackPrice(m_pot)));
     Dialog* offer = askForGems(*this, question, 160, kTagGiveUp, kTagKeep, kZDialog);
     offer->addSprite("dialog1lost.png", {320, 210}, 1);
-    // The dialog covers the card the moment it has turned.
-    offer->addSprite(m_card->front().frameName(), {320, 350}, 0.65f);
+    // The dialog covers the card the moment it has turned, so a copy lies beside it, clear of the pot above.
+    Sprite* lostCard = offer->addSprite(m_card->front().frameName(), {}, kLostCardScale);
+    lostCard->setPosition({-kLostCardGap - lostCard->boundingBox().width / 2, lostCard->parent()->height() / 2});
     offer->setCallbackFunc(this, &cardGame::buttonOkCancel);
     offer->closeCallback = [this](Object*) { closeAfter(kQuickCloseSeconds); };
 }

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "bonus/rules/doubleUp.h"
+#include "engine/scene/Stage.h"
 #include "machine/optionLayer.h"
 #include "map/buyLayer.h"
 #include "shell/Dialog.h"
@@ -186,6 +187,27 @@ TEST(Gamble, ALossCostsTheStakeHoweverItIsLeft) {
         game.tap(kKeep);
         game.expectLeavesWith(-game.stake, byBackKey ? game.stake : 0);
         EXPECT_EQ(game.savedGems(), 5);
+    }
+}
+
+// The dialog covers the card in play, and shows it once more beside itself.
+TEST(Gamble, TheLostCardShowsInFullBesideTheDialogAndClearOfThePot) {
+    for (const engine::Size window : {engine::Size{1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        Gambler game(5, window);
+        game.sitDown();
+        game.play(kRed, false);
+        const engine::Sprite* card = nullptr;
+        game.find<Dialog>()->forEachInDrawOrder([&card](engine::Node& node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            if (sprite && sprite->frameName().starts_with("card")) card = sprite;
+        });
+        ASSERT_NE(card, nullptr);
+        const engine::Rect box = card->worldBox();
+        for (const char* frame : {"wintile.png", "dialog1.png"}) {
+            EXPECT_TRUE(box.intersection(game.findFrame(frame)->worldBox()).isEmpty()) << frame;
+        }
+        EXPECT_EQ(box.intersection(engine::stage().visibleRect()), box);
     }
 }
 
