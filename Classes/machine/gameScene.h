@@ -58,9 +58,8 @@ public:
     void setGold(int64_t delta);
     // Cancels the last win, and with it the offer to gamble it.
     void resetAddGold();
-    // Pays what the spin under way and the free spins left would bring, then opens the map. False, and the player
-    // stays, when there is a bonus game to be played first.
-    bool leaveToMap();
+    // Pays what the spin under way, a mini-game won and the free spins left would bring, then opens the map.
+    void leaveToMap();
 
     // --- Overlays
 
@@ -68,6 +67,8 @@ public:
     void showFreeSpinTotal(int64_t amount);
     bool isShowingFreeSpinTotal() const { return childByTag(kTagFreeSpinTotal) != nullptr; }
     void startSmallGame(int machine, int bonusCount, int stake);
+    // Pays what a sensible player would take from the mini-game, without showing it.
+    void playSmallGameOut(int machine, int bonusCount, int stake);
     void startCardGames(int64_t stake);
     // The type is a buyLayer::buyShopType.
     void showBuyLayer(int type);
