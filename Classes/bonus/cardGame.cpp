@@ -25,11 +25,12 @@ namespace {
 constexpr float kRevealSeconds = 0.7f;
 constexpr float kQuickCloseSeconds = 0.1f;
 constexpr float kWinCloseSeconds = 5;
+constexpr float kLostCardScale = 0.65f;
+constexpr float kLostCardGap = 12;  // Between it and the dialog.
 
 // Saved and shown at once, without counting and without touching the last win.
 void changeCredits(int64_t amount) {
-    levelData* player = levelData::getInstace();
-    player->setGold(player->getGold() + amount);
+    saveCredits(amount);
     gameScene::getInstace()->setGold(amount);
 }
 
@@ -47,6 +48,7 @@ void cardGame::buttonPressed(Button& sender, TouchPhase phase) {
     const char* kind = bonus::isColourBet(bet) ? "2x" : "4x";
     talkData::getInstance()->onEventParam(fmt::format("点击{}", kind));
     talkData::getInstance()->onEventParam(fmt::format("{}{}", kind, m_draw.won ? "中奖" : "没中奖"));
+    saveOutcome();
 
     resetCardImage(m_draw.suit);
     m_card->openCard();
@@ -58,6 +60,17 @@ void cardGame::resetCardImage(int suit) {
     m_card->setNewCard(cardFrame({suit, ZYL_Helper::rndInt(bonus::kAce, bonus::kKing)}));
 }
 
+// Before the card turns, so that quitting meanwhile changes nothing.
+void cardGame::saveOutcome() {
+    if (!m_draw.won) {
+        m_taken = std::min(m_stake, levelData::getInstace()->getGold());
+        saveCredits(-m_taken);
+        talkData::getInstance()->onUsed("金币", clampToInt(m_taken));
+    } else if (m_wins == bonus::kMostGambleWins) {
+        payWin(m_pot * m_draw.multiplier - m_stake);
+    }
+}
+
 void cardGame::afterOpen() {
     if (m_draw.won) {
         runAnimation();
@@ -65,9 +78,7 @@ void cardGame::afterOpen() {
         return;
     }
     m_phase = Phase::Lost;
-    m_taken = std::min(m_stake, levelData::getInstace()->getGold());
-    changeCredits(-m_taken);
-    talkData::getInstance()->onUsed("金币", clampToInt(m_taken));
+    gameScene::getInstace()->setGold(-m_taken);
     showOver();
 }
 
@@ -94,8 +105,9 @@ void cardGame::showOver() {
         fmt::format("Do you want to keep your credits with {} gems?", amountText(bonus::buyBackPrice(m_pot)));
     Dialog* offer = askForGems(*this, question, 160, kTagGiveUp, kTagKeep, kZDialog);
     offer->addSprite("dialog1lost.png", {320, 210}, 1);
-    // The dialog covers the card the moment it has turned.
-    offer->addSprite(m_card->front().frameName(), {320, 350}, 0.65f);
+    // The dialog covers the card the moment it has turned, so a copy lies beside it, clear of the pot above.
+    Sprite* lostCard = offer->addSprite(m_card->front().frameName(), {}, kLostCardScale);
+    lostCard->setPosition({-kLostCardGap - lostCard->boundingBox().width / 2, lostCard->parent()->height() / 2});
     offer->setCallbackFunc(this, &cardGame::buttonOkCancel);
     offer->closeCallback = [this](Object*) { closeAfter(kQuickCloseSeconds); };
 }
@@ -108,6 +120,7 @@ void cardGame::buttonOkCancel(Node* sender) {
 
 void cardGame::collect() {
     if (m_wins > 0) {
+        payWin(m_pot - m_stake);
         showWinGold();
     } else {
         closeAfter(kQuickCloseSeconds);
@@ -136,13 +149,17 @@ void cardGame::giveUp() {
     closeAfter(kQuickCloseSeconds);
 }
 
+void cardGame::payWin(int64_t gain) {
+    saveCredits(gain);
+    reportBonusWin("卡牌游戏赢得金币", gain);
+}
+
 void cardGame::showWinGold() {
     const int64_t gain = m_pot - m_stake;
     stageTools::stopBackMusic(true);
-    gameScene::getInstace()->setAddGold(gain);
+    gameScene::getInstace()->showSavedWin(gain);
     playSoundIfOn("sound/fx-congratulation");
     hideBehindWin(*this, stageAnimation::createWinDisplay(gain, true));
-    reportBonusWin("卡牌游戏赢得金币", gain);
     closeAfter(kWinCloseSeconds);
 }
 

@@ -55,6 +55,7 @@ private:
     // --- Play
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
     void resetCardImage(int suit);
+    void saveOutcome();
     void afterOpen();
     void runAnimation();
     void setGold(int multiplier);
@@ -65,6 +66,8 @@ private:
     void collect();
     void buyBack();
     void giveUp();
+    // Saves the gain of the pot over the stake, which showWinGold then counts up.
+    void payWin(int64_t gain);
     void showWinGold();
     void closeAfter(float seconds);
     void removeSelf();

@@ -48,7 +48,7 @@ void miniGame::showWinGold() {
     playSoundIfOn("sound/coins-drop");
     hideBehindWin(*this, stageAnimation::createWinDisplay(m_win, true, m_winFadeIn, m_winShift));
     once(stageAnimation::kWinDisplaySeconds, &miniGame::gameOver);
-    reportBonusWin(fmt::format("小游戏{}赢得金币", m_number), m_win);
+    reportMiniGameWin(m_number, m_win);
 }
 
 void miniGame::gameOver(float /*seconds*/) {
@@ -70,6 +70,10 @@ void hideBehindWin(Node& game, Node* winDisplay) {
 
 void reportBonusWin(const std::string& item, int64_t amount) {
     for (const char* name : {"总产出金币", item.c_str(), "金币"}) reportGain(name, amount);
+}
+
+void reportMiniGameWin(int machine, int64_t amount) {
+    reportBonusWin(fmt::format("小游戏{}赢得金币", machine), amount);
 }
 
 void returnToMachine(Node& game) {

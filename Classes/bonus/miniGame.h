@@ -89,5 +89,7 @@ engine::ActionPtr pulse(float larger, float normal = 1, unsigned times = engine:
 void hideBehindWin(engine::Node& game, engine::Node* winDisplay);
 // Reports a bonus game's win to analytics; the item names the game.
 void reportBonusWin(const std::string& item, int64_t amount);
+// The same for the mini-game of that machine.
+void reportMiniGameWin(int machine, int64_t amount);
 // Releases what a mini-game or the gamble loaded, removes it and lets the reels go on.
 void returnToMachine(engine::Node& game);

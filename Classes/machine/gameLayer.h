@@ -59,9 +59,9 @@ public:
     bool onSpecilly() const { return frozen; }
     // A feature is one symbol away and the last reels take their time.
     bool onAddSpeed() const { return anticipation; }
-    // Finishes and pays the spin under way and all free spins at once, without show. Stops early, with false, at a
-    // bonus game, which only the player can play.
-    bool playOut();
+    // Finishes and pays the spin under way, a mini-game won and all free spins at once, without show. The mini-game is
+    // played as a sensible player would.
+    void playOut();
 
     // Moves the symbol for one frame. True when it had already left the window, and is due for spriteVectorRemove.
     bool isRemove(nodeSprite* symbol) const;
@@ -156,6 +156,7 @@ private:
     void showHeldBack();
     bool isBonusGameDue() const;
     void startSmallGame(float seconds);
+    void playSmallGameOut();
 
     // The line display
     void setLineNode(const std::vector<nodeSprite*>& symbols, int lineNumber);

@@ -13,6 +13,7 @@ constexpr float kCelebrationSeconds = 2.6f;
 constexpr Vec2 kFeatureOffset{0, -50};
 constexpr float kMegaShakeSeconds = 2.0f;
 constexpr float kBigShakeSeconds = 1.5f;
+constexpr const char* kBonusGameEvent = "bounds次数";
 
 void celebrate(const char* event, const char* animation, Vec2 offset = {}, const char* text = nullptr) {
     talkData::getInstance()->onEventParam(event);
@@ -63,7 +64,7 @@ void gameLayer::present(Show show) {
             once(kStepSeconds, &gameLayer::startSmallGame);
             bannerHeld = showFlags[kFreeSpins];
             showFlags.reset(kFreeSpins);
-            celebrate("bounds次数", "play_fx_12", kFeatureOffset);
+            celebrate(kBonusGameEvent, "play_fx_12", kFeatureOffset);
             playSound("sound/fx-congratulation");
             break;
         case kFreeSpins: presentFreeSpins(); break;
@@ -89,6 +90,14 @@ bool gameLayer::isBonusGameDue() const {
 
 void gameLayer::startSmallGame(float /*seconds*/) {
     gameScene::getInstace()->startSmallGame(shape().machine, std::exchange(bonusCount, 0), bet());
+}
+
+void gameLayer::playSmallGameOut() {
+    // Its celebration, when it has come, has reported it already.
+    const bool announced = showFlags[kBonusGame] && showStep > kBonusGame;
+    if (!announced) talkData::getInstance()->onEventParam(kBonusGameEvent);
+    endPresentations();
+    gameScene::getInstace()->playSmallGameOut(shape().machine, std::exchange(bonusCount, 0), bet());
 }
 
 void gameLayer::showHeldBack() {

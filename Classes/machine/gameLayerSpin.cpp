@@ -213,23 +213,24 @@ void gameLayer::delayStopMove(float /*seconds*/) {
 }
 
 // Giving the bet back instead would let the player walk away from reels that look bad.
-bool gameLayer::playOut() {
+void gameLayer::playOut() {
     playingOut = true;
-    while (!isBonusGameDue() && (spinning || freeSpinsLeft > 0)) {
-        if (!spinning) {
+    while (spinning || isBonusGameDue() || freeSpinsLeft > 0) {
+        if (spinning) {
+            finishSpinAtOnce();
+        } else if (isBonusGameDue()) {
+            playSmallGameOut();
+        } else {
             endPresentations();
             clearLineVector();
             beginSpin();
             setAutoCount(-1);
         }
-        finishSpinAtOnce();
     }
     playingOut = false;
-    if (isBonusGameDue()) return false;
 
     setExp(pendingExp - countedExp);
     endExpCount();
-    return true;
 }
 
 void gameLayer::finishSpinAtOnce() {

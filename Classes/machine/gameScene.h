@@ -52,13 +52,14 @@ public:
     void resumGame();
     // Pays: adds to the saved credits and the last win, and leaves both for the labels to count up. May be negative.
     void setAddGold(int64_t amount);
+    // The second half of that, for credits that the caller has saved already.
+    void showSavedWin(int64_t amount);
     // Changes the credits on show only; the saved ones are the caller's business.
     void setGold(int64_t delta);
     // Cancels the last win, and with it the offer to gamble it.
     void resetAddGold();
-    // Pays what the spin under way and the free spins left would bring, then opens the map. False, and the player
-    // stays, when there is a bonus game to be played first.
-    bool leaveToMap();
+    // Pays what the spin under way, a mini-game won and the free spins left would bring, then opens the map.
+    void leaveToMap();
 
     // --- Overlays
 
@@ -66,6 +67,8 @@ public:
     void showFreeSpinTotal(int64_t amount);
     bool isShowingFreeSpinTotal() const { return childByTag(kTagFreeSpinTotal) != nullptr; }
     void startSmallGame(int machine, int bonusCount, int stake);
+    // Pays what a sensible player would take from the mini-game, without showing it.
+    void playSmallGameOut(int machine, int bonusCount, int stake);
     void startCardGames(int64_t stake);
     // The type is a buyLayer::buyShopType.
     void showBuyLayer(int type);

@@ -17,8 +17,13 @@ constexpr int kWinRoom = 9;
 }  // namespace
 
 void gameScene::setAddGold(int64_t amount) {
+    saveCredits(amount);
+    showSavedWin(amount);
+}
+
+void gameScene::showSavedWin(int64_t amount) {
     levelData& player = *levelData::getInstace();
-    grantCredits(amount);
+    player.setGoldCountSpe(amount);
     player.setWinGold(amount);
     player.setAddGoldCountSpe(amount);
 }

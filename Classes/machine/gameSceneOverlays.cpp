@@ -2,7 +2,9 @@
 #include "bonus/cardGame.h"
 #include "bonus/miniGame.h"
 #include "bonus/miniGames.h"
+#include "bonus/rules/playOut.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "machine/gameLayer.h"
 #include "machine/gameScene.h"
 #include "machine/optionLayer.h"
@@ -14,6 +16,12 @@
 #include "shell/ui.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* kMiniGameEvent = "小游戏次数";
+
+}  // namespace
 
 void gameScene::pauseGame() {
     m_resumeAsked = false;
@@ -50,8 +58,15 @@ void gameScene::showFreeSpinTotal(int64_t amount) {
 }
 
 void gameScene::startSmallGame(int machine, int bonusCount, int stake) {
-    talkData::getInstance()->onEventParam("小游戏次数");
+    talkData::getInstance()->onEventParam(kMiniGameEvent);
     openSideGame(createMiniGame(machine, stake, bonusCount));
+}
+
+void gameScene::playSmallGameOut(int machine, int bonusCount, int stake) {
+    talkData::getInstance()->onEventParam(kMiniGameEvent);
+    const int64_t win = bonus::playMiniGameOut(machine, bonusCount, stake, engine::randomInt);
+    setAddGold(win);
+    reportMiniGameWin(machine, win);
 }
 
 void gameScene::startCardGames(int64_t stake) {
@@ -92,9 +107,8 @@ void gameScene::showOption() {
     openOverPausedReels(optionLayer::create(), kZPopup);
 }
 
-bool gameScene::leaveToMap() {
-    if (!m_gameLayer->playOut()) return false;
+void gameScene::leaveToMap() {
+    m_gameLayer->playOut();
     stopUpdateGold();
     sceneManger::startNextScene(sceneManger::kMap);
-    return true;
 }

@@ -61,9 +61,7 @@ void optionLayer::choose(int tag) {
         case kTagBuy: openShop(); break;
         case kTagSettings: openSettings(); break;
         case kTagHelp: openHelp(); break;
-        case kTagMap:
-            if (!gameScene::getInstace()->leaveToMap()) removeSelf(0);
-            break;
+        case kTagMap: gameScene::getInstace()->leaveToMap(); break;
         default: removeSelf(0); break;
     }
 }

@@ -32,10 +32,14 @@ int64_t takePendingCreditsStep() {
     return step;
 }
 
-void grantCredits(int64_t amount) {
+void saveCredits(int64_t amount) {
     levelData* player = levelData::getInstace();
     player->setGold(player->getGold() + amount);
-    player->setGoldCountSpe(amount);
+}
+
+void grantCredits(int64_t amount) {
+    saveCredits(amount);
+    levelData::getInstace()->setGoldCountSpe(amount);
 }
 
 void grantGems(int amount) {

@@ -17,6 +17,8 @@ int clampToInt(int64_t amount);
 int64_t countUpStep(int64_t pending);
 // Takes this frame's step off the player's pending credits and returns it.
 int64_t takePendingCreditsStep();
+// Adds to the saved credits, and to nothing on show.
+void saveCredits(int64_t amount);
 // Saves the credits at once and leaves them for the label to count up.
 void grantCredits(int64_t amount);
 void grantGems(int amount);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "bonus/rules/doubleUp.h"
+#include "engine/scene/Stage.h"
 #include "machine/optionLayer.h"
 #include "map/buyLayer.h"
 #include "shell/Dialog.h"
@@ -186,6 +187,46 @@ TEST(Gamble, ALossCostsTheStakeHoweverItIsLeft) {
         game.tap(kKeep);
         game.expectLeavesWith(-game.stake, byBackKey ? game.stake : 0);
         EXPECT_EQ(game.savedGems(), 5);
+    }
+}
+
+// The dialog covers the card in play, and shows it once more beside itself.
+TEST(Gamble, TheLostCardShowsInFullBesideTheDialogAndClearOfThePot) {
+    for (const engine::Size window : {engine::Size{1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        Gambler game(5, window);
+        game.sitDown();
+        game.play(kRed, false);
+        const engine::Sprite* card = nullptr;
+        game.find<Dialog>()->forEachInDrawOrder([&card](engine::Node& node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            if (sprite && sprite->frameName().starts_with("card")) card = sprite;
+        });
+        ASSERT_NE(card, nullptr);
+        const engine::Rect box = card->worldBox();
+        for (const char* frame : {"wintile.png", "dialog1.png"}) {
+            EXPECT_TRUE(box.intersection(game.findFrame(frame)->worldBox()).isEmpty()) << frame;
+        }
+        EXPECT_EQ(box.intersection(engine::stage().visibleRect()), box);
+    }
+}
+
+// What a guess decides is saved with the guess, not when its card has turned.
+TEST(Gamble, QuittingWhileTheCardTurnsKeepsWhatTheGuessDecided) {
+    struct Case {
+        const char* name;
+        int winsBefore;
+        bool right;
+        int64_t stakes;  // The change of the credits, in stakes.
+    };
+    for (const Case c : {Case{"loss", 1, false, -1}, {"fourth win", 3, true, 15}}) {
+        SCOPED_TRACE(c.name);
+        Gambler game;
+        game.sitDown();
+        for (int win = 0; win < c.winsBefore; ++win) game.play(kRed, true);
+        game.guess(kRed, c.right);
+        game.restart();
+        EXPECT_EQ(game.change(), c.stakes * game.stake);
     }
 }
 

@@ -1,11 +1,19 @@
 // What every mini-game does alike.
 #include "bonus/games/gameFive.h"
 #include "bonus/pieces/cardSprite.h"
+#include "bonus/rules/prizePick.h"
 #include "machine/optionLayer.h"
+#include "map/menuScene.h"
 #include "tests/bonus/TestBonus.h"
 #include "tests/bonus/tableXml.h"
 
 namespace {
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 TEST(MiniGame, KeepsTouchesAndTheBackKeyFromTheMachineUntilItHasPaid) {
     TestBonus game(1);
@@ -61,6 +69,28 @@ TEST(MiniGame, ReportsItsWinToAnalytics) {
     using testing::HasSubstr;
     EXPECT_THAT(reports,
                 testing::ElementsAre(HasSubstr("总产出金币"), HasSubstr("小游戏2赢得金币"), HasSubstr("\"金币\"")));
+}
+
+TEST(MiniGame, LeavingForTheMapPlaysItOutAndPaysItOnceWhetherAnnouncedOrNot) {
+    for (const double secondsBeforeLeaving : {0.0, 1.0}) {
+        SCOPED_TRACE(secondsBeforeLeaving);
+        TestBonus game(1, {.saved = {{"save_explevel", "5"}}});
+        game.replaceAsset(bonus::kSeashellTable, tableXml({{7, 100}}));
+        game.spinTo({"B2345", "1B345", "12B45"});
+        const int64_t before = game.savedGold();
+        game.wait(secondsBeforeLeaving);
+        game.back();
+        game.tap("map.png");
+        EXPECT_TRUE(game.waitUntil([&] { return game.find<menuScene>() != nullptr; }, 3));
+        EXPECT_EQ(game.savedGold(), before + 7 * TestBonus::bet());
+        game.close();
+
+        std::ifstream file(game.dataFolder() + "/analytics.jsonl");
+        const std::string reports{std::istreambuf_iterator<char>(file), {}};
+        for (const char* report : {"bounds次数", "小游戏次数", "小游戏1赢得金币"}) {
+            EXPECT_EQ(countOf(reports, report), 1) << report;
+        }
+    }
 }
 
 TEST(MiniGame, FreeSpinsWonWithItAreAnnouncedAndPlayedAfterIt) {

@@ -84,6 +84,15 @@ TEST(NumberReelsEnd, TheThirdNumberIsTakenByItself) {
     game.expectPays(win);
 }
 
+TEST(NumberReelsEnd, TakeBeforeAnySpinLooksAsLiveAsItIsAndPaysNothing) {
+    TestBonus game(7);
+    game.winBonus(3);
+    EXPECT_EQ(game.findFrame(kTake)->color(), game.findFrame(kSpin)->color());
+    game.tap(kTake);
+    EXPECT_EQ(game.awaitWin(), 0);
+    game.expectPays(0);
+}
+
 // ---- The digit bonus scene
 
 class DigitPlayer : public TestBonus {

@@ -367,13 +367,3 @@ TEST(Machine, LeavingPaysForTheSpinsAlreadyOwed) {
     EXPECT_EQ(game.find<gameScene>(), nullptr);
     EXPECT_GT(game.savedGold(), kStart - kBet);
 }
-
-TEST(Machine, LeavingWaitsForABonusGameAlreadyWon) {
-    TestMachine game(kNoLevelUp);
-    game.spinTo({"B2345", "1B345", "12B45"});
-    game.back();
-    game.tap("map.png");
-    game.wait(1);
-    ASSERT_NE(game.find<stageAnimation>(), nullptr);
-    EXPECT_EQ(game.find<engine::Skeleton>()->name(), "play_fx_12");
-}

@@ -1,10 +1,11 @@
 #include "tools/odds/Reels.h"
 
 #include "ZYLILE/core/ZYL_Helper.h"
+#include "bonus/rules/playOut.h"
+#include "engine/core/Random.h"
 #include "machine/rules/awards.h"
 #include "machine/rules/payLines.h"
 #include "machine/rules/reelMotion.h"
-#include "tools/odds/miniGames.h"
 
 namespace odds {
 namespace {
@@ -40,7 +41,8 @@ Spin Reels::spin(const rules::Chances& chances, int bet) {
     }
     const int bonusSymbols = count(shape.bonus(), shape.reels);
     result.miniGame = bonusSymbols >= rules::kFeatureSymbols;
-    if (result.miniGame) result.miniGameWin = playMiniGame(shape.machine, bonusSymbols, bet);
+    if (result.miniGame)
+        result.miniGameWin = bonus::playMiniGameOut(shape.machine, bonusSymbols, bet, engine::randomInt);
     result.freeSpins = rules::freeSpinsFor(count(shape.scatter(), shape.reels));
     result.experienceSymbols = count(shape.experience(), shape.reels);
     return result;

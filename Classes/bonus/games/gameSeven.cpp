@@ -69,11 +69,10 @@ void gameSeven::showTries() {
     m_triesLabel->setText(fmt::format("YOU HAVE {} TRIES LEFT...", m_tries));
 }
 
-// TAKE works before the first spin too, but there is nothing to take yet, so it stays dark.
+// TAKE works before the first spin too, and ends the game with nothing, so it is lit like SPIN.
 void gameSeven::setPlayersTurn(bool on) {
     m_enabled = on;
-    m_spin->setColor(on ? kLit : kUnlit);
-    m_take->setColor(on && m_tries < bonus::kNumberTries ? kLit : kUnlit);
+    for (Button* button : {m_spin, m_take}) button->setColor(on ? kLit : kUnlit);
 }
 
 void gameSeven::buttonPressed(Button& sender, TouchPhase phase) {
