@@ -60,7 +60,7 @@ void slotsGame::buttonPressed(Button& sender, TouchPhase phase) {
 }
 
 void slotsGame::payDialog() {
-    m_payGems = isUnlocked(m_selectIdx) ? 0 : bonus::kDigitGameGems.at(m_selectIdx);
+    m_payGems = isUnlocked(m_selectIdx) ? 0 : m_gemCost.at(m_selectIdx);
     const std::string question = fmt::format("Do you want spend {} gems to unlock it?", m_payGems);
     askForGems(*this, question, kDialogTextY, kTagCancel, kTagConfirm, kZDialog)
         ->setCallbackFunc(this, &slotsGame::buttonOkCancel);

@@ -37,13 +37,8 @@ private:
     static constexpr engine::Vec2 kLeverRest{995, 500};
     static constexpr float kLeverPulledY = 392;
 
-    // A game's plaque under the panel.
-    struct Segment {
-        engine::Sprite* lamp = nullptr;
-        engine::BitmapLabel* state = nullptr;
-        engine::BitmapLabel* cost = nullptr;
-        engine::Button* unlock = nullptr;
-    };
+    // The plaques under the panel run from the left, so the dearest game has the first.
+    static constexpr int segmentOf(int game) { return kGames - 1 - game; }
 
     // --- The screen
     digitTile* createTile(int column) const override;
@@ -90,7 +85,14 @@ private:
     engine::BitmapLabel* m_goldLabel = nullptr;
     engine::BitmapLabel* m_gemsLabel = nullptr;
     engine::Layer* m_guideLayer = nullptr;
-    std::array<Segment, kGames> m_segments;
+    engine::Size m_winSize;
+    engine::Size m_visibleSize;
+    // By segment: the lamps, then the gem icons.
+    std::array<engine::Sprite*, 2 * kGames> m_lampSprites{};
+    std::array<engine::Button*, kGames> m_unlockBtns{};
+    // By segment: the states, then the costs.
+    std::array<engine::BitmapLabel*, 2 * kGames> m_stateLabels{};
+    std::array<int, kGames> m_gemCost{};
 
     int m_unlockNum = 0;
     int m_curIdx = 0;  // The highest game unlocked.

@@ -7,6 +7,7 @@
 #include "bonus/slotsGame.h"
 #include "engine/nodes/Skeleton.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Stage.h"
 #include "shell/Tools.h"
 #include "shell/counters.h"
 #include "shell/gameData.h"
@@ -61,6 +62,8 @@ slotsGame* slotsGame::create() {
 bool slotsGame::init() {
     s_instance = this;
     releasePreviousScene();
+    m_winSize = stage().windowSize();
+    m_visibleSize = stage().visibleSize();
     stageTools::loadPlistImageFileWithKey("res/general");
     loadSceneSheet("res/slotsgame");
     loadSceneSheet("res/slotsgame1");
@@ -73,6 +76,7 @@ bool slotsGame::init() {
                      .ended = letGo,
                      .cancelled = letGo});
 
+    m_gemCost = bonus::kDigitGameGems;
     buildCabinet();
     buildLights();
     for (int game = kGames - 1; game >= 0; --game) buildSegment(game);
@@ -95,12 +99,12 @@ digitTile* slotsGame::createTile(int column) const {
 }
 
 void slotsGame::buildCabinet() {
-    const ScreenLayout screen = screenLayout();
+    const Vec2 center = m_winSize.center();
     addBackdrop(*this, sceneImage("res/slotsback.jpg"));
-    addChild(stageTools::playAnimation("laohuji"))->setPosition(screen.center + Vec2{0, 30});
+    addChild(stageTools::playAnimation("laohuji"))->setPosition(center + Vec2{0, 30});
 
-    m_machine = addSprite(*this, "machineback.png", screen.center, kZMachine);
-    m_machine->setY(screen.window.height - m_machine->height() / 2 - 100);
+    m_machine = addSprite(*this, "machineback.png", center, kZMachine);
+    m_machine->setY(m_winSize.height - m_machine->height() / 2 - 100);
     m_lever = addSprite(*this, "launch.png", kLeverRest, kZLever);
     m_lever->setTag(kTagLever);
     m_goldLabel = addCounter("shopgoldtype1_1.png", kCreditsY);
@@ -129,27 +133,28 @@ void slotsGame::buildLights() {
 }
 
 void slotsGame::buildSegment(int game) {
-    const int place = kGames - 1 - game;
+    const int segment = segmentOf(game);
     // The cheapest game's plaque hangs under the middle of its six columns.
-    const Vec2 position{place * 100 + 70 + (game == 0 ? 155 : 0), -80};
-    Sprite& plaque = *addSprite(*m_machine, fmt::format("segment_{}.png", place), position, kZFittings);
+    const Vec2 position{segment * 100 + 70 + (game == 0 ? 155 : 0), -80};
+    Sprite& plaque = *addSprite(*m_machine, fmt::format("segment_{}.png", segment), position, kZFittings);
     const Vec2 middle = plaque.contentSize().center();
-    const int gems = bonus::kDigitGameGems.at(game);
+    const int gems = m_gemCost.at(game);
 
-    Segment& segment = m_segments.at(game);
-    segment.lamp = addSprite(plaque, "slotsgreen.png", middle + Vec2{0, 20});
-    segment.unlock = addButton(plaque, "unlock.png", {middle.x, -40}, place, this, &slotsGame::buttonPressed);
-    segment.state = addLabel(plaque, kWhiteFont, "", middle + Vec2{0, 23}, 0.28f);
-    addSprite(plaque, gemIcon(gems), middle - Vec2{0, 10});
-    segment.cost = addLabel(plaque, kGoldFont, Tools::int_to_str(gems), middle - Vec2{0, 25}, 0.4f);
+    m_lampSprites.at(segment) = addSprite(plaque, "slotsgreen.png", middle + Vec2{0, 20});
+    m_unlockBtns.at(segment) =
+        addButton(plaque, "unlock.png", {middle.x, -40}, segment, this, &slotsGame::buttonPressed);
+    m_stateLabels.at(segment) = addLabel(plaque, kWhiteFont, "", middle + Vec2{0, 23}, 0.28f);
+    m_lampSprites.at(kGames + segment) = addSprite(plaque, gemIcon(gems), middle - Vec2{0, 10});
+    m_stateLabels.at(kGames + segment) =
+        addLabel(plaque, kGoldFont, Tools::int_to_str(gems), middle - Vec2{0, 25}, 0.4f);
 }
 
 void slotsGame::buildBackButton() {
-    const ScreenLayout screen = screenLayout();
     Button* back = addButton(*this, "btn_back.png", {}, kTagBack, this, &slotsGame::buttonPressed, kZMachine);
     back->setScale(0.7f);
-    const Vec2 inset = screen.margin + back->boundingBox().size().center() + Vec2{5, 5};
-    back->setPosition(inset.x, screen.window.height - inset.y);
+    const Vec2 margin = m_winSize.center() - m_visibleSize.center();
+    const Vec2 inset = margin + back->boundingBox().size().center() + Vec2{5, 5};
+    back->setPosition(inset.x, m_winSize.height - inset.y);
 }
 
 void slotsGame::buildDigitWindow() {
@@ -194,12 +199,12 @@ void slotsGame::updateGems() {
 
 void slotsGame::updateView() {
     for (int game = 0; game < kGames; ++game) {
-        const Segment& segment = m_segments.at(game);
+        const int segment = segmentOf(game);
         const bool unlocked = isUnlocked(game);
-        segment.lamp->setFrame(unlocked ? "slotsgreen.png" : "slotsred.png");
-        segment.state->setText(unlocked ? "Unlocked" : "Locked");
-        segment.cost->setVisible(!unlocked);
-        segment.unlock->setVisible(!unlocked);
+        m_lampSprites.at(segment)->setFrame(unlocked ? "slotsgreen.png" : "slotsred.png");
+        m_stateLabels.at(segment)->setText(unlocked ? "Unlocked" : "Locked");
+        m_stateLabels.at(kGames + segment)->setVisible(!unlocked);
+        m_unlockBtns.at(segment)->setVisible(!unlocked);
     }
     if (!m_isPulling) m_lever->setY(std::min(m_lever->y() + kLeverReturnStep, kLeverRest.y));
 }

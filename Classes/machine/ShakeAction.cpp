@@ -18,31 +18,34 @@ Ptr<ShakeAction> ShakeAction::create(float seconds, float strengthX, float stren
 
 bool ShakeAction::initWithDuration(float seconds, float strengthX, float strengthY) {
     setDuration(seconds);
-    m_strength = {strengthX, strengthY};
+    m_strengthX = strengthX;
+    m_strengthY = strengthY;
     return true;
 }
 
 ActionPtr ShakeAction::clone() const {
-    return create(duration(), m_strength.x, m_strength.y);
+    return create(duration(), m_strengthX, m_strengthY);
 }
 
 ActionPtr ShakeAction::reverse() const {
-    return create(duration(), -m_strength.x, -m_strength.y);
+    return create(duration(), -m_strengthX, -m_strengthY);
 }
 
 void ShakeAction::startWithTarget(Node& node) {
     Tween::startWithTarget(node);
-    m_start = node.position();
+    m_startX = node.x();
+    m_startY = node.y();
 }
 
 void ShakeAction::stop() {
-    if (target()) target()->setPosition(m_start);
+    if (target()) target()->setPosition(m_startX, m_startY);
     Tween::stop();
 }
 
 void ShakeAction::update(float /*progress*/) {
-    const Vec2 offset{fgRangeRand(-m_strength.x, m_strength.x), fgRangeRand(-m_strength.y, m_strength.y)};
-    target()->setPosition(m_start + offset);
+    const float x = m_startX + fgRangeRand(-m_strengthX, m_strengthX);
+    const float y = m_startY + fgRangeRand(-m_strengthY, m_strengthY);
+    target()->setPosition(x, y);
 }
 
 float ShakeAction::fgRangeRand(float low, float high) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
 #include "engine/scene/Action.h"
 
 // Throws a node about its position, by a fresh random offset every frame, and puts it back at the end.
@@ -21,6 +20,8 @@ protected:
 private:
     static float fgRangeRand(float low, float high);
 
-    engine::Vec2 m_start;
-    engine::Vec2 m_strength;
+    float m_startX = 0;
+    float m_startY = 0;
+    float m_strengthX = 0;  // The largest offsets.
+    float m_strengthY = 0;
 };

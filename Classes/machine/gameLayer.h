@@ -211,6 +211,7 @@ private:
     int bonusSeen = 0;
 
     std::vector<winMes> winList;
+    int paidLines = 0;  // Also the number of the next line that pays.
     int64_t lineTotal = 0;
     bool fiveOfKind = false;
     int bonusCount = 0;  // Stays until the mini-game opens.

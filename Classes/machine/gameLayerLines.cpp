@@ -170,6 +170,7 @@ void gameLayer::clearLineVector() {
     for (Node* effect : std::exchange(effects, {})) effect->removeFromParent();
     highlighted.clear();
     winList.clear();
+    paidLines = 0;
     lineTotal = 0;
     shownLine = 0;
     stackShown = false;

@@ -85,33 +85,34 @@ int gameLayer::countFeatureSymbols(int type, Effect effect) {
 }
 
 bool gameLayer::chickHasLine() {
+    paidLines = 0;
     fiveOfKind = false;
     const rules::Grid types = grid();
     for (int lineIndex = 0; lineIndex < std::ssize(tables.linesFor(shape().reels)); ++lineIndex) {
         const auto found = rules::longestRun(tables, types, lineIndex);
         if (found && chickDiffentLine(found->length, lineIndex)) fiveOfKind |= found->length == kMaxReels;
     }
-    return !winList.empty();
+    return paidLines > 0;
 }
 
 bool gameLayer::chickDiffentLine(int length, int lineIndex) {
     const std::optional<int> type = rules::runType(tables, grid(), lineIndex, length);
     if (!type) return false;
 
-    const int lineNumber = static_cast<int>(winList.size());
     const rules::PayLine& rows = tables.linesFor(length)[lineIndex];
     std::vector<nodeSprite*> symbols;
     for (int reel = 0; reel < shape().reels; ++reel) {
         nodeSprite* symbol = symbols.emplace_back(reelSymbols[reel][std::abs(rows[reel]) - 1]);
         if (rows[reel] < 0) continue;
         symbol->setAround(true);
-        symbol->setShowIndex(lineNumber);
+        symbol->setShowIndex(paidLines);
     }
-    setLineNode(symbols, lineNumber);
+    setLineNode(symbols, paidLines);
 
     const int64_t win = rules::linePay(bet(), getLinePeiLv(length, *type));
     lineTotal += win;
     winList.push_back({tables.names[*type - 1], length, win});
+    ++paidLines;
     return true;
 }
 

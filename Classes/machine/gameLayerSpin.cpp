@@ -157,7 +157,7 @@ auto gameLayer::stopTimerOf(int reel) -> void (gameLayer::*)(float) {
 void gameLayer::stopReel(int reel) {
     if (reelStopped[reel]) return;
     reelStopped.set(reel);
-    if (reel == rules::kGuardedReel && !outcome.mayWin) guardAgainstWin();
+    if (reel == rules::kGuardedReel && !outcome.winSpin) guardAgainstWin();
 
     const bool laterReelsPossible = reel < kMaxReels - 1;
     for (int row = 0; row <= shape().rows; ++row) {

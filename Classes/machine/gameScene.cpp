@@ -71,6 +71,8 @@ bool gameScene::init() {
     if (!m_gameLayer) return false;
     s_instance = this;
 
+    m_winSize = stage().windowSize();
+    m_visibleSize = stage().visibleSize();
     buildBackdrop(tables->shape.machine);
     addChild(m_gameLayer)->setPosition(kReelsOffset);
     buildExperienceCorner();
@@ -80,7 +82,8 @@ bool gameScene::init() {
 
     ZYL_App::getInstance()->addNotifyListener(notify::kHalfBuy, this, &gameScene::callBackhalfbuy);
     listenToKeys([this](Key) { showOption(); });
-    setShowMessage(fmt::format("Playing {} lines - Welcome!", tables->shape.lineCount));
+    m_lineCount = tables->shape.lineCount;
+    setShowMessage(fmt::format("Playing {} lines - Welcome!", m_lineCount));
 
     // The saved credits already hold whatever the last screen was still counting up.
     m_shownGold = player.getGold();
@@ -100,6 +103,7 @@ void gameScene::onExit() {
 void gameScene::update(float seconds) {
     resumeWhenUncovered();
     setAutoRun(seconds);
+    updateBetBanner(seconds);
     updateGold();
     updateAddGold();
 }
@@ -112,7 +116,7 @@ void gameScene::buildBackdrop(int machine) {
 void gameScene::buildExperienceCorner() {
     m_expBarBg = addChild(Sprite::fromFrame("progress_bg.png"), kZControls);
     m_expBarBg->setScale(screenLayout().scale);
-    m_expBarBg->setPosition(stage().visibleRect().origin() + m_expBarBg->boundingBox().size().center());
+    m_expBarBg->setPosition(visibleArea().origin() + m_expBarBg->boundingBox().size().center());
 
     m_expLevelLabel = addCenteredLabel(*m_expBarBg, kGoldFont, 35, 1);
     showLevel();
@@ -123,7 +127,7 @@ void gameScene::buildExperienceCorner() {
 }
 
 void gameScene::buildBottomBar() {
-    const Rect visible = stage().visibleRect();
+    const Rect visible = visibleArea();
     m_spinBut = addControl(*this, "spinBtn_d.png", kTagSpin);
     switchAutoSpin(false);
     m_spinBut->setScale(screenLayout().scale);
@@ -161,6 +165,11 @@ void gameScene::buildBetBanner() {
     m_betBanner = addSprite(*this, "addslowbg.png", contentSize().center(), kZControls);
     m_betBanner->setVisible(false);
     m_betBannerLabel = addCenteredLabel(*m_betBanner, kWhiteFont, -55, 1);
+}
+
+Rect gameScene::visibleArea() const {
+    const Vec2 corner = m_winSize.center() - m_visibleSize.center();
+    return {corner.x, corner.y, m_visibleSize.width, m_visibleSize.height};
 }
 
 Button* gameScene::addControl(Node& parent, const std::string& frame, Tag tag) {

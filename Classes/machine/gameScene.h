@@ -128,6 +128,8 @@ private:
     void buildBottomBar();
     void buildBetBanner();
     engine::Button* addControl(engine::Node& parent, const std::string& frame, Tag tag);
+    // The part of the window that the device shows.
+    engine::Rect visibleArea() const;
     void createExpMoveNode();
     void showLevel();
 
@@ -142,7 +144,7 @@ private:
     void switchAutoSpin(bool on);
     void changeBet(int step);
     void applyBet(int index, int bet);
-    void hideBetBanner();
+    void updateBetBanner(float seconds);
     void finishCounting();
 
     void openSpecialSale();
@@ -152,6 +154,8 @@ private:
 
     gameLayer* m_gameLayer = nullptr;
     spurtCoinLayer* m_coinLayer = nullptr;
+    engine::Size m_winSize;
+    engine::Size m_visibleSize;
     engine::Sprite* m_expBarBg = nullptr;
     engine::ProgressBar* m_expBar = nullptr;
     engine::Sprite* m_uiBar = nullptr;
@@ -167,6 +171,7 @@ private:
     engine::BitmapLabel* m_expLevelLabel = nullptr;
     engine::BitmapLabel* m_messageLabel = nullptr;
     engine::BitmapLabel* m_specialTimeLabel = nullptr;
+    std::vector<moveSprite*> m_flyingStars;
     std::vector<moveSprite*> m_idleStars;
 
     std::vector<engine::Ptr<engine::Node>> m_pausingOverlays;
@@ -175,7 +180,9 @@ private:
     float m_holdTime = 0;
     bool m_spinHeld = false;
     bool m_autoCancelled = false;  // This touch on SPIN has turned auto-spin off, and must not turn it on again.
+    float m_betBannerTime = 0;     // Tenths of a second.
     int m_betIndex = 0;
+    int m_lineCount = 0;
     int64_t m_shownGold = 0;
     int m_specialTime = 0;
     bool m_specialRunning = false;

@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr float kHoldForAutoSeconds = 0.8f;
-constexpr float kBetBannerSeconds = 1.0f;
+constexpr float kBetBannerTenths = 10;
 constexpr float kLargePayerDollars = 9.99f;
 constexpr float kSmallPayerDollars = 0.99f;
 
@@ -128,11 +128,13 @@ void gameScene::applyBet(int index, int bet) {
 void gameScene::showAddSlowBg(int bet) {
     m_betBannerLabel->setText(std::to_string(bet));
     m_betBanner->setVisible(true);
-    once(kBetBannerSeconds, &gameScene::hideBetBanner);
+    m_betBannerTime = kBetBannerTenths;
 }
 
-void gameScene::hideBetBanner() {
-    m_betBanner->setVisible(false);
+void gameScene::updateBetBanner(float seconds) {
+    if (m_betBannerTime <= 0) return;
+    m_betBannerTime -= seconds * 10;
+    if (m_betBannerTime <= 0) m_betBanner->setVisible(false);
 }
 
 void gameScene::showCardGameBut(bool on) {

@@ -1,5 +1,6 @@
 #include "machine/optionLayer.h"
 
+#include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "machine/gameScene.h"
 #include "map/buyLayer.h"
@@ -30,6 +31,8 @@ optionLayer* optionLayer::create() {
 }
 
 bool optionLayer::init() {
+    m_winSize = stage().windowSize();
+    m_visibleSize = stage().visibleSize();
     m_panel = Sprite::fromFrame("seetbg.png");
     m_dimLayer = setUpPopup(*this, *m_panel, {.from = 0.85f, .to = 1.0f});
 
@@ -37,7 +40,8 @@ bool optionLayer::init() {
     addButton(*m_panel, "btn_close.png", corner, kTagClose, this, &optionLayer::buttonPressed);
     const float middle = m_panel->width() / 2;
     for (const Tag tag : {kTagBuy, kTagSettings, kTagHelp, kTagMap}) {
-        addButton(*m_panel, kRows[tag].frame, {middle, kRows[tag].y}, tag, this, &optionLayer::buttonPressed);
+        m_optionPos[tag] = {middle, kRows[tag].y};
+        addButton(*m_panel, kRows[tag].frame, m_optionPos[tag], tag, this, &optionLayer::buttonPressed);
     }
     for (const float y : kSeparatorYs) addSprite(*m_panel, "ui_line.png", {middle, y});
     m_choice = addSprite(*m_panel, "optionxuan.png", {});
@@ -52,7 +56,7 @@ void optionLayer::buttonPressed(Button& sender, TouchPhase phase) {
 }
 
 void optionLayer::touchChoice(int index) {
-    m_choice->setPosition(m_panel->width() / 2 + kChoiceShift, kRows[index].y);
+    m_choice->setPosition(m_optionPos.at(index) + Vec2{kChoiceShift, 0});
     m_choice->setVisible(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ private:
     void openHelp();
     void removeSelf(float seconds);
 
+    engine::Size m_winSize;
+    engine::Size m_visibleSize;
+    std::array<engine::Vec2, 4> m_optionPos{};  // Of the buttons kTagBuy to kTagMap.
     engine::Node* m_dimLayer = nullptr;
     engine::Node* m_panel = nullptr;
     engine::Node* m_choice = nullptr;

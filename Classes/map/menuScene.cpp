@@ -24,8 +24,7 @@ namespace {
 
 constexpr char kMusic[] = "music/bonus_game_dugeons_bg";
 constexpr float kListenDelay = 0.5f;
-constexpr int kCounterRoom = 10;     // Characters.
-constexpr float kCloudSpeed = 0.2f;  // A frame.
+constexpr int kCounterRoom = 10;  // Characters.
 constexpr float kCloudHalfWidth = 265;
 
 }  // namespace
@@ -147,7 +146,7 @@ void menuScene::updateGmes() {
 
 void menuScene::updateCloud() {
     for (Sprite* cloud : {cloud2, cloud3}) {
-        const float x = cloud->x() - kCloudSpeed;
+        const float x = cloud->x() - cloudSpeed;
         cloud->setX(x < -kCloudHalfWidth ? backLayer->width() + kCloudHalfWidth : x);
     }
 }

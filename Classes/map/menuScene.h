@@ -123,6 +123,7 @@ private:
     engine::ScrollView* backScroll = nullptr;
     engine::Sprite* cloud2 = nullptr;
     engine::Sprite* cloud3 = nullptr;
+    float cloudSpeed = 0.2f;  // A frame.
     engine::Sprite* pointer = nullptr;
     std::vector<buttonSprite*> worldButtons;
     std::vector<levelNodeSprite*> levelNodes;

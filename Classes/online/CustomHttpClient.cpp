@@ -1,13 +1,11 @@
 #include "online/CustomHttpClient.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/system/Files.h"
+#include "online/CURLRaii.h"
 
 namespace customNetwork {
 namespace {
-
-constexpr long kFirstFailureStatus = 300;
 
 struct ClientSlot {
     std::unique_ptr<CustomHttpClient> client;
@@ -15,30 +13,6 @@ struct ClientSlot {
 
 std::unique_ptr<CustomHttpClient>& instance() {
     return engine::service<ClientSlot>().client;
-}
-
-std::optional<engine::HttpMethod> methodOf(CustomHttpRequest::Type type) {
-    using Type = CustomHttpRequest::Type;
-    switch (type) {
-        case Type::Get: return engine::HttpMethod::Get;
-        case Type::Post: return engine::HttpMethod::Post;
-        case Type::Put: return engine::HttpMethod::Put;
-        case Type::Delete: return engine::HttpMethod::Delete;
-        case Type::Unset: break;
-    }
-    return std::nullopt;
-}
-
-engine::HttpResponse perform(const CustomHttpRequest& request, const engine::HttpOptions& options,
-                             const std::stop_token& stop) {
-    const auto method = methodOf(request.getRequestType());
-    if (!method) return {.error = "the request has no type"};
-    const char* data = request.getRequestData();
-    return engine::performHttp({.method = *method,
-                                .url = request.getUrl(),
-                                .headers = request.getHeaders(),
-                                .body = std::string(data, data + request.getRequestDataSize())},
-                               options, stop);
 }
 
 }  // namespace
@@ -113,17 +87,11 @@ void CustomHttpClient::networkThreadAlone(Job job) {
 engine::Ptr<CustomHttpResponse> CustomHttpClient::process(Job& job) {
     // Only the response keeps the request, so that its callback is destroyed on the render thread.
     const engine::Ptr<CustomHttpRequest> request = std::move(job.request);
-    const engine::HttpResponse result = perform(*request, job.options, m_quit.get_token());
-
     auto response = engine::makePtr<CustomHttpResponse>(request.get());
-    response->setSucceed(result.succeeded);
-    response->getResponseData()->assign(result.body.begin(), result.body.end());
-    response->getResponseHeader()->assign(result.headers.begin(), result.headers.end());
-    response->setErrorBuffer(result.error.c_str());
-    // A transfer that broke off after a good status line has no status.
-    const bool refused = result.status >= kFirstFailureStatus;
-    if (result.succeeded || refused) response->setResponseCode(result.status);
-    if (refused) engine::logLine("Curl curl_easy_getinfo failed: %s", result.error.c_str());
+    CURLRaii curl;
+    const bool succeeded = curl.init(*request, job.options, *response) && curl.perform(*response, m_quit.get_token());
+    response->setSucceed(succeeded);
+    response->setErrorBuffer(succeeded ? "" : curl.error().c_str());
     return response;
 }
 

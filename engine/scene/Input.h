@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Geometry.h"
 
@@ -17,12 +18,15 @@ struct Touch {
 };
 
 // A touch is offered in reverse draw order, to hidden nodes too. Only those that claim it hear how it goes on.
+// Listeners with a priority are offered it before all others, the lowest priority first, each together with the
+// listeners of the nodes inside its own.
 struct TouchListener {
     std::function<bool(const Touch&)> began{};  // True claims the touch. When unset, every touch is claimed.
     std::function<void(const Touch&)> moved{};
     std::function<void(const Touch&)> ended{};
     std::function<void(const Touch&)> cancelled{};
     bool swallows = true;  // A claimed touch is offered to nobody underneath.
+    std::optional<int> priority{};
 };
 
 using KeyListener = std::function<void(Key released)>;

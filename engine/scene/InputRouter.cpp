@@ -16,12 +16,40 @@ std::vector<Ptr<Node>> topmostFirst(Node& root, Listens listens) {
     return nodes;
 }
 
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (each == &ancestor) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<Ptr<Node>> InputRouter::inAskingOrder(Node& root) {
+    std::vector<Ptr<Node>> drawn = topmostFirst(root, [](const Node& node) { return node.hasTouchListener(); });
+    const auto priorityOf = [](const Node* node) { return node->touchListener_->priority; };
+    std::vector<Node*> ranked;
+    for (const Ptr<Node>& node : drawn) {
+        if (priorityOf(node.get())) ranked.push_back(node.get());
+    }
+    std::ranges::stable_sort(ranked, {}, [&](const Node* node) { return *priorityOf(node); });
+
+    std::vector<Ptr<Node>> order;
+    for (const Node* first : ranked) {
+        for (Ptr<Node>& node : drawn) {
+            if (node && isWithin(*node, *first)) order.push_back(std::exchange(node, nullptr));
+        }
+    }
+    for (Ptr<Node>& node : drawn) {
+        if (node) order.push_back(std::move(node));
+    }
+    return order;
+}
 
 void InputRouter::beginTouch(Node& root, Vec2 location) {
     cancelTouch();
     touch_ = {location, location, location};
-    for (const Ptr<Node>& node : topmostFirst(root, [](const Node& node) { return node.hasTouchListener(); })) {
+    for (const Ptr<Node>& node : inAskingOrder(root)) {
         const auto listener = node->touchListener_;
         if (!listener || !node->isInScene() || !node->isTouchEnabled()) continue;
         if (listener->began && !listener->began(touch_)) continue;

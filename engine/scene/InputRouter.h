@@ -15,6 +15,8 @@ public:
     static void releaseKey(Node& root, Key key);
 
 private:
+    static std::vector<Ptr<Node>> inAskingOrder(Node& root);
+
     Touch touch_;
     std::vector<Ptr<Node>> claimants_;
 };

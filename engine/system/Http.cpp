@@ -1,7 +1,5 @@
 #include "engine/system/Http.h"
 
-#include <curl/curl.h>
-
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -32,7 +30,28 @@ HeaderList headerList(const std::vector<std::string>& lines) {
     return {list, curl_slist_free_all};
 }
 
-void setRequest(CURL* curl, const HttpRequest& request) {
+void setOptions(CURL* curl, const HttpOptions& options) {
+    speakOnlyHttp(curl);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(options.readTimeoutSeconds));
+    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+    if (!options.cookieFile.empty()) {
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, options.cookieFile.c_str());
+        curl_easy_setopt(curl, CURLOPT_COOKIEJAR, options.cookieFile.c_str());
+    }
+}
+
+}  // namespace
+
+namespace curl {
+
+CURL* newHandle() {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return started == CURLE_OK ? curl_easy_init() : nullptr;
+}
+
+void setUp(CURL* curl, const HttpRequest& request, const HttpOptions& options) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     if (request.method == HttpMethod::Post || request.method == HttpMethod::Put) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
@@ -47,18 +66,7 @@ void setRequest(CURL* curl, const HttpRequest& request) {
     }
     // No proxy can reach this machine's loopback.
     if (request.url.find("://127.0.0.1:") != std::string::npos) curl_easy_setopt(curl, CURLOPT_PROXY, "");
-}
-
-void setOptions(CURL* curl, const HttpOptions& options) {
-    speakOnlyHttp(curl);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(options.readTimeoutSeconds));
-    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-    if (!options.cookieFile.empty()) {
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, options.cookieFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_COOKIEJAR, options.cookieFile.c_str());
-    }
+    setOptions(curl, options);
 }
 
 // The multi interface, because only its wait can be woken from another thread.
@@ -78,26 +86,24 @@ CURLcode transfer(CURL* curl, const std::stop_token& stop) {
     return result;
 }
 
-}  // namespace
+}  // namespace curl
 
 HttpResponse performHttp(const HttpRequest& request, const HttpOptions& options, const std::stop_token& stop) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     HttpResponse response{.tag = request.tag};
     std::array<char, CURL_ERROR_SIZE> details{};
     const HeaderList headers = headerList(request.headers);
-    const Easy easy(started == CURLE_OK ? curl_easy_init() : nullptr, curl_easy_cleanup);
+    const Easy easy(curl::newHandle(), curl_easy_cleanup);
 
     CURLcode result = CURLE_FAILED_INIT;
     if (CURL* curl = easy.get()) {
-        setRequest(curl, request);
-        setOptions(curl, options);
+        curl::setUp(curl, request, options);
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, details.data());
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendTo);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
-        result = transfer(curl, stop);
+        result = curl::transfer(curl, stop);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     }
 

@@ -13,9 +13,10 @@ namespace {
 
 class Input : public testing::Test, public BareEngine {
 protected:
-    Node* addListener(Node& parent, char name, int z, bool swallows) {
+    Node* addListener(Node& parent, char name, int z, bool swallows, std::optional<int> priority = {}) {
         Node* node = parent.addChild(make<Layer>(), z);
-        node->listenToTouches({.ended = [this, name](const Touch&) { heard += name; }, .swallows = swallows});
+        node->listenToTouches(
+            {.ended = [this, name](const Touch&) { heard += name; }, .swallows = swallows, .priority = priority});
         node->listenToKeys([this, name](Key) { heard += name; });
         return node;
     }
@@ -49,6 +50,16 @@ TEST_F(Input, TouchesGoInReverseDrawOrderUntilOneIsSwallowedEvenByAHiddenLayer) 
     addListener(*parent, 'a', 0, false);
     tap({5, 5});
     EXPECT_EQ(heard, "abcd");
+}
+
+TEST_F(Input, ListenersWithAPriorityComeFirstLowestFirstAndBringTheNodesInsideThem) {
+    addListener(scene(), 'e', 9, false);
+    addListener(scene(), 'c', 5, false, -1);
+    Node* ranked = addListener(scene(), 'a', 0, false, -2);
+    addListener(*ranked, 'b', 0, false);
+    addListener(scene(), 'f', -1, false);
+    tap({5, 5});
+    EXPECT_EQ(heard, "bacef");
 }
 
 TEST_F(Input, KeysReachEveryListenerOnceAndTheFlagGatesOnlyItsOwn) {

@@ -70,6 +70,19 @@ TEST(Machine, ChargesOnlyForSpinsThatStart) {
     }
 }
 
+TEST(Machine, BetBannerStaysForASecondAfterTheLastChange) {
+    TestMachine game;
+    const auto bannerShown = [&game] { return game.findFrame("addslowbg.png") != nullptr; };
+    game.tap("plus_disable.png");
+    EXPECT_TRUE(bannerShown() && game.shows("100"));
+    game.wait(0.6);
+    game.tap("plus_disable.png");
+    game.wait(0.9);
+    EXPECT_TRUE(bannerShown());
+    game.wait(0.2);
+    EXPECT_FALSE(bannerShown());
+}
+
 TEST(Machine, ReelsStopInTurnOrAtOnceOrInSuspense) {
     TestMachine game(kNoLevelUp);
     game.tapSpin();

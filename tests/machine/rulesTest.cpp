@@ -94,7 +94,7 @@ TEST(SpinOdds, RollsPickTheTable) {
     for (const auto& c : cases) {
         rolls = c.rolls;
         const SpinOutcome outcome = decideSpin(smallMachine(), {.win = 50, .big = 8, .normal = 60}, loadedDice);
-        EXPECT_EQ(outcome.mayWin, c.mayWin);
+        EXPECT_EQ(outcome.winSpin, c.mayWin);
         EXPECT_EQ(outcome.source, c.table);
         EXPECT_TRUE(rolls.empty());
     }

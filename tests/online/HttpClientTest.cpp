@@ -1,10 +1,12 @@
 #include <thread>
 
+#include "online/CURLRaii.h"
 #include "online/CustomHttpClient.h"
 #include "tests/online/Online.h"
 
 using namespace customNetwork;
 using Type = CustomHttpRequest::Type;
+using testing::HasSubstr;
 
 namespace {
 
@@ -68,6 +70,32 @@ TEST_F(PaymentTransport, PerformsAndDeliversInTheOrderSent) {
     std::vector<std::string> seen;
     for (const auto& asked : server.requests()) seen.push_back(asked.method + " " + asked.body);
     EXPECT_THAT(seen, ElementsAre("POST data", "POST data", "GET ", "GET ", "POST data", "PUT data", "DELETE "));
+}
+
+TEST_F(PaymentTransport, AFailedRequestKeepsWhatCameBackAndSaysWhy) {
+    server.answer("gone", {.status = 404, .body = "sorry"});
+    const struct {
+        std::string url;
+        int status;
+        const char* body;
+        const char* error;
+    } cases[] = {
+        {"https://" + server.host() + "/gone", 404, "sorry", "HTTP status 404"},
+        {"https://127.0.0.1:1/gone", -1, "", "port 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const engine::Ptr asked = request(Type::Post, "gone", "data");
+        asked->setUrl(c.url.c_str());
+        CustomHttpResponse response(asked);
+        CURLRaii curl;
+        ASSERT_TRUE(curl.init(*asked, {.caFile = tls.certificate}, response));
+        EXPECT_FALSE(curl.perform(response, {}));
+        EXPECT_EQ(response.getResponseCode(), c.status);
+        EXPECT_EQ(std::string(response.getResponseData()->begin(), response.getResponseData()->end()), c.body);
+        EXPECT_THAT(curl.error(), HasSubstr(c.error));
+    }
+    EXPECT_EQ(log.count("Curl curl_easy_getinfo failed: HTTP status 404"), 1);
 }
 
 TEST_F(PaymentTransport, AnImmediateRequestOvertakesAStalledOne) {

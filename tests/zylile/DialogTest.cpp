@@ -18,6 +18,20 @@ public:
     void closeAll(Node* /*sender*/, GamePopupLayer* /*popup*/) { root().removeAllDialog(); }
 
 protected:
+    // Notes the touches that it takes.
+    class Noting : public GamePopupLayer {
+    public:
+        static Noting* create(const std::string& name) {
+            Noting* popup = engine::create<Noting>();
+            popup->m_name = name;
+            return popup;
+        }
+        void doTouchUp(const engine::Touch& /*touch*/) override { s_events.push_back(m_name + " touched"); }
+
+    private:
+        std::string m_name;
+    };
+
     std::string picture(const std::string& name, int width, int height, engine::Color color) {
         EXPECT_TRUE(fixtures::halves(width, height, color, color).savePng(folder / name));
         return folder / name;
@@ -105,6 +119,17 @@ TEST_F(Dialogs, ASystemDialogIgnoresTheBackKeyAndGoesInItsOwnTime) {
     wait(0.2);
     EXPECT_FALSE(waiting->isInScene());
     EXPECT_THAT(events(), ElementsAre());
+}
+
+TEST_F(Dialogs, ThePopupSetUpLastTakesTheTouchWhereverItIsDrawn) {
+    GamePopupLayer* earlier = Noting::create("earlier");
+    GamePopupLayer* later = Noting::create("later");
+    root().addSystemDialog(earlier, 0, false);  // Above every dialog.
+    root().addDialog(later, false);
+    tap(kCenter);
+    root().removeDialog(later);
+    tap(kCenter);
+    EXPECT_THAT(events(), ElementsAre("later touched", "earlier touched"));
 }
 
 TEST_F(Dialogs, APopupLetsTouchesThroughItsAreasAndBesideIt) {

@@ -31,7 +31,7 @@ Spin Reels::spin(const rules::Chances& chances, int bet) {
     const rules::MachineShape& shape = m_tables.shape;
     const rules::SpinOutcome outcome = rules::decideSpin(m_tables, chances, ZYL_Helper::rndInt);
     turnReels(outcome);
-    Spin result{.mayWin = outcome.mayWin, .table = outcome.source};
+    Spin result{.mayWin = outcome.winSpin, .table = outcome.source};
 
     for (int line = 0; line < std::ssize(m_tables.linesFor(shape.reels)); ++line) {
         if (const auto run = rules::longestRun(m_tables, m_grid, line)) {
@@ -65,7 +65,7 @@ void Reels::turnReel(int reel, int symbols, const rules::SpinOutcome& outcome) {
     for (int row = shape.rows + 1 - symbols; row <= shape.rows; ++row) {
         const int type = rules::drawSymbol(shape, outcome, reel, m_stacks[reel], ZYL_Helper::rndInt).type;
         if (row < 0 || row == shape.rows) continue;
-        const bool guarded = reel == rules::kGuardedReel && !outcome.mayWin;
+        const bool guarded = reel == rules::kGuardedReel && !outcome.winSpin;
         m_grid[reel][row] = guarded ? rules::guardedType(shape, m_grid, type) : type;
     }
 }

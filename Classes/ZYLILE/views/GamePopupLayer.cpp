@@ -73,6 +73,7 @@ void GamePopupLayer::claimTouches() {
         .moved = [this](const Touch& touch) { doTouchMoved(touch); },
         .ended = [this](const Touch& touch) { doTouchUp(touch); },
         .cancelled = [this](const Touch& touch) { doTouchCancelled(touch); },
+        .priority = --m_nPriority,
     });
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Layer.h"
 
-// A modal pop-up: it takes every touch that begins on it, except inside its touch areas. Of several pop-ups, the one
-// drawn last is asked first.
+// A modal pop-up: it takes every touch that begins on it, except inside its touch areas. Pop-ups are asked before
+// anything else, and of several, the one set up last is asked first, wherever it is drawn.
 class GamePopupLayer : public engine::ColorLayer {
 public:
     static GamePopupLayer* create();
@@ -48,6 +48,9 @@ private:
     };
 
     void claimTouches();
+
+    // Of the pop-up set up last. It only ever falls.
+    static inline int m_nPriority = -128;
 
     std::vector<TouchArea> m_vTouchAreas;
     std::function<void(engine::Node*, GamePopupLayer*)> m_callback;

@@ -102,7 +102,7 @@ void ZYL_GameLayer::addView(Abs_ZYL_UI_View* view) {
 }
 
 void ZYL_GameLayer::setContentView(const std::string& viewClass, const std::string& viewName, float delay) {
-    m_vReplaceViews.push_back({viewClass, viewName, delay});
+    m_vReplaceViews.push_back({.m_strViewClass = viewClass, .m_strViewName = viewName, .m_fDelay = delay});
 }
 
 void ZYL_GameLayer::addView(const std::string& viewClass, const std::string& viewName, float delay) {
@@ -113,7 +113,7 @@ void ZYL_GameLayer::addContentView(const std::string& viewClass, const std::stri
     if (m_pContentLayer->children().empty()) {
         addView(ZYL_Mgr_DynamicView::createView(viewClass, viewName));
     } else {
-        m_vStackViews.push_back({viewClass, viewName, delay});
+        m_vStackViews.push_back({.m_strViewClass = viewClass, .m_strViewName = viewName, .m_fDelay = delay});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "bonus/games/cardMatchGame.h"
 
+#include <algorithm>
+
 #include "bonus/pieces/cardSprite.h"
 #include "shell/audio.h"
 #include "shell/ui.h"
@@ -25,26 +27,27 @@ void cardMatchGame::dealCards(const Deal& deal) {
             cardSprite* card = addChild(cardSprite::create(deal.back, deal.back, cardSprite::kHalfTurnIn,
                                                            cardSprite::kHalfTurnAway, deal.turnSeconds));
             card->setPosition(columnX(column, deal.columnPitch), topRowY - kRowPitch * row);
-            const int tag = row * kColumns + column;
-            addButton(*card, deal.back, {}, tag, this, &cardMatchGame::buttonPressed)->setOpacity(0);
-            m_cards.push_back({card});
+            const int index = row * kColumns + column;
+            addButton(*card, deal.back, {}, index, this, &cardMatchGame::buttonPressed)->setOpacity(0);
+            m_cards.push_back({.card = card, .index = index});
         }
     }
     m_enabled = true;
 }
 
 void cardMatchGame::buttonPressed(Button& sender, TouchPhase phase) {
-    Card& chosen = m_cards[sender.tag()];
-    if (!accepts(phase) || chosen.card->isOpen()) return;
-    chosen.type = getCardType();
-    dressCard(*chosen.card, chosen.type);
+    const auto chosen = std::ranges::find(m_cards, sender.tag(), &Card::index);
+    if (!accepts(phase) || chosen == m_cards.end() || chosen->opened) return;
+    chosen->opened = 1;
+    chosen->type = getCardType();
+    dressCard(*chosen->card, chosen->type);
     playSoundIfOn("sound/deal_card");
-    chosen.card->openCard();
+    chosen->card->openCard();
 
-    m_match.turn(chosen.type);
+    m_match.turn(chosen->type);
     if (!checkSame()) return;
     m_enabled = false;
-    matchFound(chosen.type);
+    matchFound(chosen->type);
 }
 
 void cardMatchGame::pulseMatchedCards() {

@@ -30,17 +30,18 @@ engine::Node* digitColumns::buildColumns(engine::Node& parent, engine::Vec2 posi
                                          engine::Vec2 stencilOffset) {
     auto* stencil = engine::Sprite::fromFrame(stencilFrame);
     stencil->setPosition(stencilOffset);
-    m_window = parent.addChild(engine::ClipNode::create(stencil, kAlphaThreshold));
-    m_window->setPosition(position);
+    m_clipper = parent.addChild(engine::ClipNode::create(stencil, kAlphaThreshold));
+    m_clipper->setPosition(position);
     for (int column = 0; column < m_layout.columns; ++column) {
         m_digits.push_back(ZYL_Helper::rndInt(0, kBase - 1));
+        m_columnX.push_back(static_cast<int>(m_layout.unitsX - kColumnPitch * static_cast<float>(column)));
         for (int row = 0; row < kTilesPerColumn; ++row) {
-            digitTile* tile = m_window->addChild(createTile(column));
+            digitTile* tile = m_clipper->addChild(createTile(column));
             tile->setPosition(columnX(column), rowY(row));
             m_runSprites.push_back(tile);
         }
     }
-    return m_window;
+    return m_clipper;
 }
 
 void digitColumns::showZeros() {
@@ -52,6 +53,7 @@ void digitColumns::showZeros() {
 void digitColumns::startColumns(int count) {
     m_rollingColumns = count;
     m_stopIdx = -1;
+    m_isStopping = false;
     for (digitTile* tile : m_runSprites) {
         if (tile->column() < count) tile->startRun();
     }
@@ -70,8 +72,9 @@ void digitColumns::startColumns(int count) {
 
 bool digitColumns::stopNextColumn(int64_t number) {
     playSoundIfOn("sound/reel-stop");
+    m_isStopping = true;
     const int column = ++m_stopIdx;
-    digitTile* result = m_window->addChild(createTile(column));
+    digitTile* result = m_clipper->addChild(createTile(column));
     result->resetLabel(column, digitOf(number, column), {columnX(column), m_layout.resultStartY});
     result->setSpeed(m_layout.resultSpeed);
     result->setStopEnd(true);
@@ -99,7 +102,7 @@ bool digitColumns::isRemoveFromeVec(digitTile* tile, float speed) {
 void digitColumns::removeFromeVec(digitTile* tile) {
     std::erase(m_runSprites, tile);
     m_freeSprites.push_back(tile);
-    if (tile->column() > m_stopIdx) resetRunSprite(tile->column(), kEntryY);
+    if (!m_isStopping || tile->column() > m_stopIdx) resetRunSprite(tile->column(), kEntryY);
 }
 
 void digitColumns::resetRunSprite(int column, float y) {

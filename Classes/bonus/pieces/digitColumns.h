@@ -52,18 +52,20 @@ protected:
     void startColumns(int count);
     // Stops the next column on its digit of the number. True when it was the last one rolling.
     bool stopNextColumn(int64_t number);
-    float columnX(int column) const { return m_layout.unitsX - kColumnPitch * static_cast<float>(column); }
+    float columnX(int column) const { return static_cast<float>(m_columnX.at(column)); }
 
 private:
     float rowY(int row) const;
     void resetRunSprite(int column, float y);
 
     Layout m_layout;
-    engine::Node* m_window = nullptr;
+    engine::Node* m_clipper = nullptr;
     std::vector<digitTile*> m_runSprites;   // Rolling, or waiting for their column's first spin.
     std::vector<digitTile*> m_freeSprites;  // Parked above the window.
     std::vector<digitTile*> m_endSprites;   // Results.
     std::vector<int> m_digits;              // The one each column dealt last.
+    std::vector<int> m_columnX;
     int m_rollingColumns = 0;
     int m_stopIdx = -1;
+    bool m_isStopping = false;
 };

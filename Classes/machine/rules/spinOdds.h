@@ -55,8 +55,8 @@ struct Chances {
 enum class SymbolTable { Plain, NormalWin, BigWin };
 
 struct SpinOutcome {
-    bool mayWin = false;
-    DrawTable table;
+    bool winSpin = false;  // Passed the win test.
+    DrawTable spinTable;
     SymbolTable source = SymbolTable::Plain;
 };
 

@@ -22,16 +22,16 @@ int pickClass(const DrawTable& table, int roll) {
 
 Symbol drawSymbol(const MachineShape& shape, const SpinOutcome& outcome, int reel, WildStack& stack, Dice dice) {
     const int roll = dice(1, 100);
-    const bool plainOnly = !outcome.mayWin && reel < kShortestRun;
-    const TypeRange range = outcome.table.ranges[plainOnly ? 0 : pickClass(outcome.table, roll)];
+    const bool plainOnly = !outcome.winSpin && reel < kShortestRun;
+    const TypeRange range = outcome.spinTable.ranges[plainOnly ? 0 : pickClass(outcome.spinTable, roll)];
     const int type = dice(range.lowest, range.highest);
 
-    if (stack.active) {
-        if (++stack.piece <= shape.wildPieces) return {shape.wild(), stack.piece};
+    if (stack.stackActive) {
+        if (++stack.stackPiece <= shape.wildPieces) return {shape.wild(), stack.stackPiece};
         stack = {};
     }
     if (type != shape.wild()) return {type, kNotWild};
-    stack.active = shape.wildPieces > 0;
+    stack.stackActive = shape.wildPieces > 0;
     return {type, 0};
 }
 

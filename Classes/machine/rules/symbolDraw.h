@@ -21,8 +21,8 @@ struct Symbol {
 
 // A stacked wild on its way into a reel. It outlasts the spin that began it.
 struct WildStack {
-    bool active = false;
-    int piece = 0;
+    bool stackActive = false;
+    int stackPiece = 0;  // The one drawn last.
 };
 
 // roll is 1..100. The last class counts down from 100; a roll that no class claims goes to the first.

@@ -1,0 +1,81 @@
+#include "online/CURLRaii.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/system/Curl.h"
+
+namespace customNetwork {
+namespace {
+
+constexpr long kFirstGoodStatus = 200;
+constexpr long kLastGoodStatus = 299;
+
+std::optional<engine::HttpMethod> methodOf(CustomHttpRequest::Type type) {
+    using Type = CustomHttpRequest::Type;
+    switch (type) {
+        case Type::Get: return engine::HttpMethod::Get;
+        case Type::Post: return engine::HttpMethod::Post;
+        case Type::Put: return engine::HttpMethod::Put;
+        case Type::Delete: return engine::HttpMethod::Delete;
+        case Type::Unset: break;
+    }
+    return std::nullopt;
+}
+
+size_t appendTo(char* bytes, size_t size, size_t count, void* target) {
+    auto& bytesSoFar = *static_cast<std::vector<char>*>(target);
+    bytesSoFar.insert(bytesSoFar.end(), bytes, bytes + size * count);
+    return size * count;
+}
+
+}  // namespace
+
+CURLRaii::CURLRaii() : m_handle(engine::curl::newHandle(), curl_easy_cleanup) {}
+
+bool CURLRaii::init(const CustomHttpRequest& request, const engine::HttpOptions& options,
+                    CustomHttpResponse& response) {
+    const std::optional<engine::HttpMethod> method = methodOf(request.getRequestType());
+    CURL* curl = m_handle.get();
+    if (!curl || !method) {
+        m_error = curl ? "the request has no type" : curl_easy_strerror(CURLE_FAILED_INIT);
+        return false;
+    }
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
+    const char* data = request.getRequestData();
+    m_request = {
+        .method = *method, .url = request.getUrl(), .body = std::string(data, data + request.getRequestDataSize())};
+    engine::curl::setUp(curl, m_request, options);
+    for (const std::string& line : request.getHeaders()) {
+        // Null when libcurl is out of memory; the list stays as it was.
+        curl_slist* longer = curl_slist_append(m_headers.get(), line.c_str());
+        if (!longer) {
+            m_error = curl_easy_strerror(CURLE_OUT_OF_MEMORY);
+            return false;
+        }
+        if (longer != m_headers.get()) m_headers.reset(longer);
+    }
+    if (m_headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, m_headers.get());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, response.getResponseData());
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendTo);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, response.getResponseHeader());
+    return true;
+}
+
+bool CURLRaii::perform(CustomHttpResponse& response, const std::stop_token& stop) {
+    const CURLcode result = engine::curl::transfer(m_handle.get(), stop);
+    if (result != CURLE_OK) {
+        m_error = m_errorBuffer[0] ? m_errorBuffer.data() : curl_easy_strerror(result);
+        return false;
+    }
+    long status = CustomHttpResponse::kNoStatus;
+    const CURLcode read = curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (read == CURLE_OK) response.setResponseCode(status);
+    if (read == CURLE_OK && status >= kFirstGoodStatus && status <= kLastGoodStatus) return true;
+    m_error = read == CURLE_OK ? "HTTP status " + std::to_string(status) : curl_easy_strerror(read);
+    engine::logLine("Curl curl_easy_getinfo failed: %s", m_error.c_str());
+    return false;
+}
+
+}  // namespace customNetwork
