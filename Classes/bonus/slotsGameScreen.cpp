@@ -152,8 +152,7 @@ void slotsGame::buildSegment(int game) {
 void slotsGame::buildBackButton() {
     Button* back = addButton(*this, "btn_back.png", {}, kTagBack, this, &slotsGame::buttonPressed, kZMachine);
     back->setScale(0.7f);
-    const Vec2 margin = m_winSize.center() - m_visibleSize.center();
-    const Vec2 inset = margin + back->boundingBox().size().center() + Vec2{5, 5};
+    const Vec2 inset = screenLayout().margin + back->boundingBox().size().center() + Vec2{5, 5};
     back->setPosition(inset.x, m_winSize.height - inset.y);
 }
 

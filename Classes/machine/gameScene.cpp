@@ -116,7 +116,7 @@ void gameScene::buildBackdrop(int machine) {
 void gameScene::buildExperienceCorner() {
     m_expBarBg = addChild(Sprite::fromFrame("progress_bg.png"), kZControls);
     m_expBarBg->setScale(screenLayout().scale);
-    m_expBarBg->setPosition(visibleArea().origin() + m_expBarBg->boundingBox().size().center());
+    m_expBarBg->setPosition(stage().visibleRect().origin() + m_expBarBg->boundingBox().size().center());
 
     m_expLevelLabel = addCenteredLabel(*m_expBarBg, kGoldFont, 35, 1);
     showLevel();
@@ -127,7 +127,7 @@ void gameScene::buildExperienceCorner() {
 }
 
 void gameScene::buildBottomBar() {
-    const Rect visible = visibleArea();
+    const Rect visible = stage().visibleRect();
     m_spinBut = addControl(*this, "spinBtn_d.png", kTagSpin);
     switchAutoSpin(false);
     m_spinBut->setScale(screenLayout().scale);
@@ -165,11 +165,6 @@ void gameScene::buildBetBanner() {
     m_betBanner = addSprite(*this, "addslowbg.png", contentSize().center(), kZControls);
     m_betBanner->setVisible(false);
     m_betBannerLabel = addCenteredLabel(*m_betBanner, kWhiteFont, -55, 1);
-}
-
-Rect gameScene::visibleArea() const {
-    const Vec2 corner = m_winSize.center() - m_visibleSize.center();
-    return {corner.x, corner.y, m_visibleSize.width, m_visibleSize.height};
 }
 
 Button* gameScene::addControl(Node& parent, const std::string& frame, Tag tag) {

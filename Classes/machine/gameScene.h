@@ -128,8 +128,6 @@ private:
     void buildBottomBar();
     void buildBetBanner();
     engine::Button* addControl(engine::Node& parent, const std::string& frame, Tag tag);
-    // The part of the window that the device shows.
-    engine::Rect visibleArea() const;
     void createExpMoveNode();
     void showLevel();
 
