@@ -86,12 +86,11 @@ private:
     engine::BitmapLabel* m_gemsLabel = nullptr;
     engine::Layer* m_guideLayer = nullptr;
     engine::Size m_winSize;
-    engine::Size m_visibleSize;
-    // By segment: the lamps, then the gem icons.
-    std::array<engine::Sprite*, 2 * kGames> m_lampSprites{};
+    // By segment.
+    std::array<engine::Sprite*, kGames> m_lampSprites{};
     std::array<engine::Button*, kGames> m_unlockBtns{};
-    // By segment: the states, then the costs.
-    std::array<engine::BitmapLabel*, 2 * kGames> m_stateLabels{};
+    std::array<engine::BitmapLabel*, kGames> m_stateLabels{};
+    std::array<engine::BitmapLabel*, kGames> m_costLabels{};
     std::array<int, kGames> m_gemCost{};
 
     int m_unlockNum = 0;

@@ -63,7 +63,6 @@ bool slotsGame::init() {
     s_instance = this;
     releasePreviousScene();
     m_winSize = stage().windowSize();
-    m_visibleSize = stage().visibleSize();
     stageTools::loadPlistImageFileWithKey("res/general");
     loadSceneSheet("res/slotsgame");
     loadSceneSheet("res/slotsgame1");
@@ -144,9 +143,8 @@ void slotsGame::buildSegment(int game) {
     m_unlockBtns.at(segment) =
         addButton(plaque, "unlock.png", {middle.x, -40}, segment, this, &slotsGame::buttonPressed);
     m_stateLabels.at(segment) = addLabel(plaque, kWhiteFont, "", middle + Vec2{0, 23}, 0.28f);
-    m_lampSprites.at(kGames + segment) = addSprite(plaque, gemIcon(gems), middle - Vec2{0, 10});
-    m_stateLabels.at(kGames + segment) =
-        addLabel(plaque, kGoldFont, Tools::int_to_str(gems), middle - Vec2{0, 25}, 0.4f);
+    addSprite(plaque, gemIcon(gems), middle - Vec2{0, 10});
+    m_costLabels.at(segment) = addLabel(plaque, kGoldFont, Tools::int_to_str(gems), middle - Vec2{0, 25}, 0.4f);
 }
 
 void slotsGame::buildBackButton() {
@@ -202,7 +200,7 @@ void slotsGame::updateView() {
         const bool unlocked = isUnlocked(game);
         m_lampSprites.at(segment)->setFrame(unlocked ? "slotsgreen.png" : "slotsred.png");
         m_stateLabels.at(segment)->setText(unlocked ? "Unlocked" : "Locked");
-        m_stateLabels.at(kGames + segment)->setVisible(!unlocked);
+        m_costLabels.at(segment)->setVisible(!unlocked);
         m_unlockBtns.at(segment)->setVisible(!unlocked);
     }
     if (!m_isPulling) m_lever->setY(std::min(m_lever->y() + kLeverReturnStep, kLeverRest.y));

@@ -71,8 +71,6 @@ bool gameScene::init() {
     if (!m_gameLayer) return false;
     s_instance = this;
 
-    m_winSize = stage().windowSize();
-    m_visibleSize = stage().visibleSize();
     buildBackdrop(tables->shape.machine);
     addChild(m_gameLayer)->setPosition(kReelsOffset);
     buildExperienceCorner();

@@ -152,8 +152,6 @@ private:
 
     gameLayer* m_gameLayer = nullptr;
     spurtCoinLayer* m_coinLayer = nullptr;
-    engine::Size m_winSize;
-    engine::Size m_visibleSize;
     engine::Sprite* m_expBarBg = nullptr;
     engine::ProgressBar* m_expBar = nullptr;
     engine::Sprite* m_uiBar = nullptr;
@@ -169,8 +167,7 @@ private:
     engine::BitmapLabel* m_expLevelLabel = nullptr;
     engine::BitmapLabel* m_messageLabel = nullptr;
     engine::BitmapLabel* m_specialTimeLabel = nullptr;
-    std::vector<moveSprite*> m_flyingStars;
-    std::vector<moveSprite*> m_idleStars;
+    std::vector<moveSprite*> m_idleStars;  // The others are in flight.
 
     std::vector<engine::Ptr<engine::Node>> m_pausingOverlays;
     bool m_resumeAsked = false;

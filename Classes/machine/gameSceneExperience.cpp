@@ -74,7 +74,6 @@ void gameScene::createExpMoveNode() {
         star->setVisible(false);
         star->endCallback = [this, star](auto*) {
             star->setVisible(false);
-            std::erase(m_flyingStars, star);
             m_idleStars.push_back(star);
         };
         m_idleStars.push_back(star);
@@ -94,7 +93,6 @@ void gameScene::moveExpNode(int count, Vec2 from, bool arcUp) {
     for (int number = 1; number <= count && !m_idleStars.empty(); ++number) {
         moveSprite* star = m_idleStars.back();
         m_idleStars.pop_back();
-        m_flyingStars.push_back(star);
         star->setVisible(true);
         const float delay = kStarInterval * static_cast<float>(number);
         if (arcUp) {

@@ -1,6 +1,5 @@
 #include "machine/optionLayer.h"
 
-#include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "machine/gameScene.h"
 #include "map/buyLayer.h"
@@ -31,8 +30,6 @@ optionLayer* optionLayer::create() {
 }
 
 bool optionLayer::init() {
-    m_winSize = stage().windowSize();
-    m_visibleSize = stage().visibleSize();
     m_panel = Sprite::fromFrame("seetbg.png");
     m_dimLayer = setUpPopup(*this, *m_panel, {.from = 0.85f, .to = 1.0f});
 

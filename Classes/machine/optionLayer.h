@@ -28,8 +28,6 @@ private:
     void openHelp();
     void removeSelf(float seconds);
 
-    engine::Size m_winSize;
-    engine::Size m_visibleSize;
     std::array<engine::Vec2, 4> m_optionPos{};  // Of the buttons kTagBuy to kTagMap.
     engine::Node* m_dimLayer = nullptr;
     engine::Node* m_panel = nullptr;

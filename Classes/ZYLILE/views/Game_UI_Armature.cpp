@@ -3,7 +3,6 @@
 using Request = ZYL_UI_Ani_ArmatureInfo;
 
 bool Game_UI_Armature::init(const std::string& name) {
-    m_strArmatureName = name;
     onMovementEvent = [this](engine::MovementEvent event, const std::string& movement) {
         if (takesEvents()) movementCallback(event, movement);
     };

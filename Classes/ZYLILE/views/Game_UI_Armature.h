@@ -55,7 +55,6 @@ private:
     bool takesEvents() const;
 
     bool m_bHeadChanged = false;
-    std::string m_strArmatureName;  // As set up.
     std::deque<Entry> m_vAniQueue;  // The head is the one that plays.
     uint64_t m_nextSerial = 0;
 };

@@ -14,8 +14,7 @@ enum class ZYL_UI_ScreenOrientation { Portrait, Landscape };
 struct ZYL_UI_ViewInfo {
     std::string m_strViewClass;
     std::string m_strViewName;
-    std::string m_strViewExtra{};  // A third text, which the layer leaves empty.
-    float m_fDelay = 0;            // Seconds left.
+    float m_fDelay = 0;  // Seconds left.
 };
 
 // The root of a game that the framework runs: content views, dialogs above them and system dialogs on top. The back

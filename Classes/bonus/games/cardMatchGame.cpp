@@ -37,8 +37,7 @@ void cardMatchGame::dealCards(const Deal& deal) {
 
 void cardMatchGame::buttonPressed(Button& sender, TouchPhase phase) {
     const auto chosen = std::ranges::find(m_cards, sender.tag(), &Card::index);
-    if (!accepts(phase) || chosen == m_cards.end() || chosen->opened) return;
-    chosen->opened = 1;
+    if (!accepts(phase) || chosen == m_cards.end() || chosen->card->isOpen()) return;
     chosen->type = getCardType();
     dressCard(*chosen->card, chosen->type);
     playSoundIfOn("sound/deal_card");

@@ -14,9 +14,8 @@ class cardMatchGame : public miniGame {
 public:
     struct Card {
         cardSprite* card = nullptr;
-        int opened = 0;  // 1 once turned.
-        int type = -1;   // Drawn when the card is turned.
-        int index = 0;   // The tag of its button.
+        int type = -1;  // Drawn when the card is turned.
+        int index = 0;  // The tag of its button.
     };
 
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase);
