@@ -42,7 +42,7 @@ bool specialSaleLayer::initSpecialSale(int seconds) {
     timeBox->setPosition(timeBox->width() / 2 + 30, 270);
     m_timeLabel =
         addLabel(*timeBox, kWhiteFont, Tools::showTimeForSec(seconds), {240, timeBox->height() / 2 - 2}, 0.4f);
-    every(1, &specialSaleLayer::runSpecialTime);
+    everyByTheClock(kCountdownTickSeconds, &specialSaleLayer::runSpecialTime);
 
     buildPrices(panel);
     ZYL_App::getInstance()->addNotifyListener(notify::kHalfBuy, this, &specialSaleLayer::callBackhalfbuy);
