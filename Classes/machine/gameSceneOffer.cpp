@@ -30,7 +30,7 @@ void gameScene::checkForSpecialSale() {
 
 void gameScene::createSpecialBtn() {
     m_specialRunning = true;
-    every(1.0f, &gameScene::runSpecialTime);
+    everyByTheClock(kCountdownTickSeconds, &gameScene::runSpecialTime);
     if (m_specialBut) return;
 
     logLine("m_specialBut");

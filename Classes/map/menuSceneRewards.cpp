@@ -32,7 +32,7 @@ constexpr float kCoinInterval = 0.06f;
 
 void menuScene::startPowerTime(float /*seconds*/) {
     powerSeconds = resumeCountdown(SavedCountdown::FreeBonus);
-    every(1, &menuScene::runPowerTime);
+    everyByTheClock(kCountdownTickSeconds, &menuScene::runPowerTime);
     runPowerTime();
 }
 
@@ -83,7 +83,7 @@ void menuScene::createExpMoveNode() {
 
 void menuScene::startEvaluateTime(float /*seconds*/) {
     evaluateSeconds = resumeCountdown(SavedCountdown::Rating);
-    every(1, &menuScene::runEvaluateTime);
+    everyByTheClock(kCountdownTickSeconds, &menuScene::runEvaluateTime);
 }
 
 void menuScene::runEvaluateTime(float /*seconds*/) {
@@ -131,7 +131,7 @@ void menuScene::checkForSpecialSale() {
 
 void menuScene::createSpecialBtn() {
     isSaleShown = true;
-    every(1, &menuScene::runSpecialTime);
+    everyByTheClock(kCountdownTickSeconds, &menuScene::runSpecialTime);
     if (saleButton) return;
 
     const ScreenLayout screen = screenLayout();

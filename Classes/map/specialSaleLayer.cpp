@@ -7,9 +7,9 @@
 #include "online/priceLadder.h"
 #include "online/talkData.h"
 #include "shell/Tools.h"
+#include "shell/counters.h"
 #include "shell/gameData.h"
 #include "shell/levelData.h"
-#include "shell/stageTools.h"
 
 using namespace engine;
 
@@ -30,7 +30,6 @@ specialSaleLayer* specialSaleLayer::createSpecialSale(int seconds) {
 
 bool specialSaleLayer::initSpecialSale(int seconds) {
     m_secondsLeft = seconds;
-    m_countdown = {stageTools::getSystemTime(), seconds};
     m_offer = gameData::getInstance()->getSpecialSale(levelData::getInstace()->getPayMaxValue());
 
     Sprite& panel = openPanel(kPanelSize);
@@ -42,7 +41,7 @@ bool specialSaleLayer::initSpecialSale(int seconds) {
     timeBox->setPosition(timeBox->width() / 2 + 30, 270);
     m_timeLabel =
         addLabel(*timeBox, kWhiteFont, Tools::showTimeForSec(seconds), {240, timeBox->height() / 2 - 2}, 0.4f);
-    every(1, &specialSaleLayer::runSpecialTime);
+    everyByTheClock(kCountdownTickSeconds, &specialSaleLayer::runSpecialTime);
 
     buildPrices(panel);
     ZYL_App::getInstance()->addNotifyListener(notify::kHalfBuy, this, &specialSaleLayer::callBackhalfbuy);
@@ -76,8 +75,9 @@ void specialSaleLayer::buildPrices(Node& panel) {
         ->setAnchor({1, 0.5f});
 }
 
+// From the offer's saved start, as its opener's button: a clock set back moves both alike.
 void specialSaleLayer::runSpecialTime(float /*seconds*/) {
-    m_secondsLeft = m_countdown.secondsLeft();
+    m_secondsLeft = runningSecondsLeft(SavedCountdown::SpecialOffer);
     m_timeLabel->setText(Tools::showTimeForSec(m_secondsLeft));
     if (m_secondsLeft == 0) removeFromParent();
 }

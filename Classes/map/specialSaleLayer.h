@@ -1,10 +1,10 @@
 #pragma once
 
 #include "map/popupLayer.h"
-#include "shell/counters.h"
 #include "shell/gameRecords.h"
 
-// The half-price offer. Its opener keeps the real countdown and hears of a sale through "notify_half_buy".
+// The half-price offer. It counts down from the offer's saved start, as its opener does, and hears of a sale through
+// "notify_half_buy".
 class specialSaleLayer : public popupLayer {
 public:
     enum Tag { kTagClose = 0, kTagBuy = 1 };
@@ -30,6 +30,5 @@ private:
 
     specialSaleInfo m_offer;
     engine::Label* m_timeLabel = nullptr;
-    Countdown m_countdown;  // From the opening.
     int m_secondsLeft = 0;
 };

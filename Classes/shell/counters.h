@@ -37,6 +37,9 @@ struct Countdown {
     int secondsLeft();
 };
 
+// Every countdown ticks this often, and again as the game comes back from the background.
+inline constexpr float kCountdownTickSeconds = 1;
+
 inline constexpr int kFreeBonusSeconds = 3600;
 inline constexpr int kRatingSeconds = 12 * 3600;
 inline constexpr int kSpecialOfferSeconds = 900;

@@ -122,6 +122,11 @@ public:
     void every(float interval, Result (Self::*method)(Args...), unsigned repeats = kForever, float delay = -1) {
         scheduler().schedule(static_cast<Self*>(this), method, {interval, repeats, delay});
     }
+    // For a timer that shows the wall clock: it fires also as soon as the stage resumes from a suspension.
+    template <class Result, class Self, class... Args>
+    void everyByTheClock(float interval, Result (Self::*method)(Args...)) {
+        scheduler().schedule(static_cast<Self*>(this), method, {.interval = interval, .onResume = true});
+    }
     template <class Method>
     void once(float delay, Method method) {
         every(delay, method, 0);

@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Service.h"
@@ -72,14 +73,32 @@ void Scheduler::tick(float seconds) {
     }
 }
 
+void Scheduler::resume() {
+    const Entries& timers = phases_.at(static_cast<size_t>(Phase::Timers));
+    // By index, because callbacks append.
+    for (size_t i = 0; i < timers.size(); ++i) {
+        Entry& entry = *timers[i];
+        if (!entry.timing.onResume || !isLive(entry)) continue;
+        fire(entry, std::exchange(entry.elapsed, 0));
+    }
+}
+
+bool Scheduler::isLive(const Entry& entry) const {
+    if (!entry.target || entry.firstFrame > frame_) return false;
+    return !entry.node || (entry.node->isInScene() && !entry.node->isPaused());
+}
+
 void Scheduler::run(Entry& entry, float seconds) const {
-    if (!entry.target || entry.firstFrame > frame_) return;
-    if (entry.node && (!entry.node->isInScene() || entry.node->isPaused())) return;
+    if (!isLive(entry)) return;
     entry.elapsed += seconds;
     if (entry.elapsed + kTimeToleranceSeconds < entry.wait) return;
 
     const double waited = entry.wait > 0 ? entry.wait : seconds;
     entry.elapsed = entry.wait > 0 ? entry.elapsed - entry.wait : 0;
+    fire(entry, waited);
+}
+
+void Scheduler::fire(Entry& entry, double waited) {
     entry.wait = entry.timing.interval;
     // A target that nobody counts references to is a plain value, and must not be freed from here.
     const Ptr<const Object> keepAlive = entry.target->referenceCount() > 0 ? entry.target : nullptr;

@@ -20,6 +20,9 @@ struct Timing {
     float interval = 0;
     unsigned repeats = kForever;  // n repeats are n + 1 calls.
     float delay = -1;             // Before the first call; negative means one interval.
+    // Also fires as the stage resumes from a suspension, for a timer that shows the wall clock: the clock went on while
+    // the steps stood still.
+    bool onResume = false;
 };
 
 // Tells a target's timers apart: the member function that each one calls.
@@ -66,6 +69,8 @@ public:
     bool isScheduled(const Object& target, TimerKey key, Phase phase = Phase::Timers) const;
 
     void tick(float seconds);
+    // Fires at once the timers that ask for it on resuming; each then waits a whole interval again.
+    void resume();
     // Counts the calls of tick.
     uint64_t frame() const { return frame_; }
 
@@ -74,7 +79,9 @@ private:
     using Entries = std::vector<std::unique_ptr<Entry>>;
 
     Entry* find(Phase phase, const Object& target, TimerKey key) const;
+    bool isLive(const Entry& entry) const;
     void run(Entry& entry, float seconds) const;
+    static void fire(Entry& entry, double waited);
 
     std::array<Entries, 3> phases_;
     uint64_t frame_ = 0;

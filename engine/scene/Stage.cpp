@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Service.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 
@@ -71,7 +73,7 @@ Rect Stage::visibleRect() const {
 
 void Stage::setSuspended(bool suspended) {
     if (suspended) input_.cancelTouch();
-    suspended_ = suspended;
+    if (std::exchange(suspended_, suspended) && !suspended) scheduler().resume();
 }
 
 Node* Stage::inputRoot() const {

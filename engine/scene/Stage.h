@@ -45,7 +45,8 @@ public:
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
     bool showsStatistics() const { return statistics_; }
     void setShowStatistics(bool on) { statistics_ = on; }
-    // While suspended, steps do nothing but move a driven wall clock.
+    // While suspended, steps do nothing but move a driven wall clock. Resuming fires at once the timers that show the
+    // clock (Timing::onResume).
     bool isSuspended() const { return suspended_; }
     void setSuspended(bool suspended);
     void quit() { quitting_ = true; }

@@ -207,4 +207,25 @@ TEST_F(Time, WhileSuspendedOnlyTheWallClockMoves) {
     EXPECT_NEAR(wallClockMillis() - start, 2000, 1);
 }
 
+// A timer that shows the wall clock catches up at once, and only one that is live.
+TEST_F(Time, ResumingFiresTheTimersByTheClockOnceAndTheyThenWaitAWholeInterval) {
+    probe->everyByTheClock(1, &Probe::first);
+    probe->every(1, &Probe::second);
+    const Ptr<Probe> paused = scene().addChild(make<Probe>());
+    paused->everyByTheClock(1, &Probe::first);
+    paused->pause();
+    frames(30);
+    stage().setSuspended(true);
+    frames(120);
+    stage().setSuspended(false);
+    EXPECT_EQ(probe->calls, "1");
+    frames(30);
+    EXPECT_EQ(probe->calls, "12");
+    frames(29);
+    EXPECT_EQ(probe->calls, "12");
+    frames(1);
+    EXPECT_EQ(probe->calls, "121");
+    EXPECT_EQ(paused->calls, "");
+}
+
 }  // namespace

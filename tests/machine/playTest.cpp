@@ -363,10 +363,8 @@ TEST(Machine, TheOfferKeepsToTheClockInTheBackground) {
     game.tapSpin();
     game.land(kNothing);
     game.away(600);
-    game.wait(1);
     EXPECT_THAT(game.texts(), Contains(testing::StartsWith("00:04:"))) << testing::PrintToString(game.texts());
     game.away(300);
-    game.wait(1);
     EXPECT_EQ(game.findFrame("btn_specialSale3.png"), nullptr);
 }
 

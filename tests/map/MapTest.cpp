@@ -191,7 +191,8 @@ TEST(Map, ARatingStartAheadOfTheClockWaitsHalfADayFromTheFirstLook) {
     EXPECT_TRUE(promptsToRate(game, kHalfADay));
 }
 
-// The engine stands still in the background, but the clock does not.
+// The engine stands still in the background, but the clock does not: in the frame the game comes back, every
+// countdown shows the time it has come to and does what is due.
 TEST(Map, ItsCountdownsKeepToTheClockInTheBackground) {
     MapGame game({.saved = {{"save_gold", "1000"}}, .launch = false});
     ASSERT_TRUE(promptsToRate(game, 0));
@@ -201,19 +202,24 @@ TEST(Map, ItsCountdownsKeepToTheClockInTheBackground) {
     EXPECT_THAT(game.texts(), Contains(StartsWith("00:14:")));
 
     game.away(600);
-    game.wait(1);
     EXPECT_THAT(game.texts(), AllOf(Contains(StartsWith("00:49:")), Contains(StartsWith("00:04:"))))
         << testing::PrintToString(game.texts());
     game.press("btn_specialSale.png");
-    game.away(300);
-    game.wait(1);
+    game.away(120);
+    specialSaleLayer* offer = game.find<specialSaleLayer>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_THAT(MapGame::texts(*offer), Contains(StartsWith("00:02:")));
+    game.away(180);
     EXPECT_EQ(game.find<specialSaleLayer>(), nullptr);
     EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
 
+    game.away(3000);
+    game.tap("menugoldbg.png");
+    EXPECT_TRUE(game.shows("00:59:59")) << "collected";
+    EXPECT_TRUE(game.restsAt(1000 + 2 * hourlyBonus(0)));
+
     game.away(kHalfADay);
-    game.wait(1);
     EXPECT_NE(game.findFrame("surebut.png"), nullptr);
-    EXPECT_NE(game.findFrame("menueffect_di.png"), nullptr) << "the bonus waits";
 }
 
 TEST(Map, TheBackKeyAsksBeforeQuittingAndNothingUnderTheQuestionReacts) {

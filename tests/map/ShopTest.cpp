@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
 #include "map/buyLayer.h"
 #include "map/checkout.h"
 #include "map/specialSaleLayer.h"
@@ -142,6 +145,27 @@ TEST(Offer, AStartAheadOfTheClockRunsOnceFromTheFirstLook) {
     game.wait(300);
     game.openMap();
     EXPECT_TRUE(game.shows("00:10:00")) << testing::PrintToString(game.texts());
+}
+
+// The offer then starts over from now, in the open pop-up as on its button, and both end together.
+TEST(Offer, ThePopupFollowsItsButtonWhenTheClockIsSetBack) {
+    constexpr int64_t kADayMillis = 24 * 3'600'000;
+    MapGame game({.saved = {{"save_gold", "1000"}}});
+    game.wait(600);
+    game.press("btn_specialSale.png");
+    engine::driveWallClock(engine::wallClockMillis() - kADayMillis);
+    game.wait(2);
+    specialSaleLayer* offer = game.find<specialSaleLayer>();
+    engine::Sprite* button = game.findFrame("btn_specialSale.png");
+    ASSERT_TRUE(offer && button);
+    EXPECT_THAT(MapGame::texts(*offer), testing::Contains(testing::StartsWith("00:14:5")));
+    EXPECT_THAT(MapGame::texts(*button), testing::ElementsAre(testing::StartsWith("00:14:5")));
+
+    game.wait(896);
+    EXPECT_NE(game.find<specialSaleLayer>(), nullptr);
+    game.wait(4);
+    EXPECT_EQ(game.find<specialSaleLayer>(), nullptr);
+    EXPECT_EQ(game.findFrame("btn_specialSale.png"), nullptr);
 }
 
 TEST(Shop, ThePopupsCanCreditASaleThemselves) {

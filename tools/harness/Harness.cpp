@@ -46,6 +46,15 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
 }
 
+std::vector<std::string> visibleTexts(const std::vector<engine::Label*>& labels) {
+    std::vector<std::string> visible;
+    for (const engine::Label* label : labels) {
+        if (label->text().empty() || !label->isShown() || label->opacity() == 0) continue;
+        if (overlaps(label->worldBox(), stage().visibleRect())) visible.push_back(label->text());
+    }
+    return visible;
+}
+
 }  // namespace
 
 Harness::Harness(HarnessOptions options) : m_options(std::move(options)) {
@@ -277,12 +286,15 @@ bool Harness::isInView(const Node& node) {
 }
 
 std::vector<std::string> Harness::texts() const {
-    std::vector<std::string> visible;
-    for (const engine::Label* label : findAll<engine::Label>()) {
-        if (label->text().empty() || !label->isShown() || label->opacity() == 0) continue;
-        if (overlaps(label->worldBox(), stage().visibleRect())) visible.push_back(label->text());
-    }
-    return visible;
+    return visibleTexts(findAll<engine::Label>());
+}
+
+std::vector<std::string> Harness::texts(Node& within) {
+    std::vector<engine::Label*> labels;
+    within.forEachInDrawOrder([&labels](Node& node) {
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) labels.push_back(label);
+    });
+    return visibleTexts(labels);
 }
 
 bool Harness::shows(const std::string& text) const {

@@ -113,6 +113,8 @@ public:
 
     // Every visible label, in draw order.
     std::vector<std::string> texts() const;
+    // Those of this node and its descendants.
+    static std::vector<std::string> texts(engine::Node& within);
     bool shows(const std::string& text) const;
     void shot(const std::string& pngFile);
     // The assets that were asked for and missing or unusable, over all launches.
