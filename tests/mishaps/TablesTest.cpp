@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/Files.h"
+#include "machine/gameScene.h"
 #include "machine/machineLoader.h"
 #include "shell/gameData.h"
+#include "tests/map/MapGame.h"
 #include "tests/support/BareEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -45,4 +47,20 @@ TEST(SpoiledTables, CloseTheMachineWithAReason) {
         EXPECT_FALSE(loadMachineTables(1).has_value());
         EXPECT_EQ(log.count(c.reason), 1) << c.table;
     }
+}
+
+TEST(SpoiledTables, SendThePlayerBackFromAMachineWithAReasonOnScreen) {
+    MapGame game({.launch = false});
+    game.replaceAsset("xml/levelIcon_1.xml", "<tables><table>");
+    game.launch();
+    game.arrive();
+    game.tap(game.world(1));
+    ASSERT_TRUE(game.waitUntil([&] { return game.find<menuScene>() && !engine::stage().isChangingScene(); }));
+    EXPECT_EQ(game.find<gameScene>(), nullptr);
+    EXPECT_TRUE(game.readNotice("This machine could not be opened"));
+
+    EXPECT_FALSE(game.readNotice("could not be opened"));
+    game.tap(game.world(1));
+    game.wait(2);
+    EXPECT_TRUE(game.readNotice("This machine could not be opened")) << "said on every try";
 }
