@@ -77,6 +77,7 @@ void cardGame::imageLoadedCallback(Texture* texture) {
     std::exchange(m_loadingPicture, nullptr)->removeFromParent();
     if (!addCardFrames(texture)) {
         logLine("the gamble closes: the card sheet is missing or unusable");
+        tellPlayer("The card gamble could not be opened: some of its game files are damaged. Your win is kept.");
         closeAfter(0);
         return;
     }

@@ -28,6 +28,9 @@ void miniGame::setUpFrame() {
 
 void miniGame::closeForBadTable(const std::string& file) {
     logLine("mini-game %d closes: %s is missing or unusable", m_number, file.c_str());
+    tellPlayer(
+        "The bonus game could not be opened: some of its game files are damaged. It pays nothing, and the "
+        "machine plays on.");
     m_enabled = false;
     setVisible(false);
     once(0, &miniGame::gameOver);

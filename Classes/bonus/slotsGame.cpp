@@ -125,6 +125,7 @@ void slotsGame::leverPulled() {
     const std::optional<int64_t> prize = getGold();
     if (!prize) {
         logLine("no spin of %d digits: %s is missing or unusable", m_runNum, bonus::kDigitWeightsFile);
+        tellPlayer("This SLOTS game could not be played: some of its game files are damaged. It stays unlocked.");
         return;
     }
     m_earnGold = *prize;

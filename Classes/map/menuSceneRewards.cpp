@@ -17,6 +17,7 @@
 #include "shell/gameData.h"
 #include "shell/levelData.h"
 #include "shell/moveSprite.h"
+#include "shell/ui.h"
 
 using namespace engine;
 
@@ -55,14 +56,21 @@ void menuScene::runPowerTime(float /*seconds*/) {
 void menuScene::collectFreeBonus() {
     if (!isPowerFull) return;
     playClick();
+    levelData* player = levelData::getInstace();
+    const int amount = gameData::getInstance()->getLevelTimeGold(std::min(player->getExpLevel(), kTopExpLevel));
+    // Without its level table the game knows no amount. The bonus stays due, and the next hour waits until it is paid.
+    if (amount <= 0) {
+        tellPlayer(
+            "The free bonus cannot be paid just now: some of the game's files are damaged. It stays ready for "
+            "you.");
+        return;
+    }
+
     createExpMoveNode();
     std::exchange(freeBonusEffect, nullptr)->removeFromParent();
     playSoundIfOn("sound/coins-drop");
-
-    levelData* player = levelData::getInstace();
     player->setLastTime(kNotRunning);
     player->freeBonusReady = 0;
-    const int amount = gameData::getInstance()->getLevelTimeGold(std::min(player->getExpLevel(), kTopExpLevel));
     reportCreditsGained("能量满领取金币", amount);
     grantCredits(amount);
     startPowerTime();

@@ -14,12 +14,15 @@ namespace {
 constexpr float kShowSeconds = 0.1f;
 constexpr float kFadeSeconds = 0.5f;
 
-void fadeTo(engine::Scene* scene) {
+// A scene that cannot be built has logged why; the player is told in plain words and taken back to the map, which is
+// better than a loading screen that never ends.
+void fadeTo(engine::Scene* scene, const char* refusal) {
     if (scene) {
         engine::stage().showScene(scene, kFadeSeconds);
-    } else {
-        sceneManger::startNextScene(sceneManger::kMap);  // Better than a loading screen that never ends.
+        return;
     }
+    tellPlayer(refusal);
+    sceneManger::startNextScene(sceneManger::kMap);
 }
 
 }  // namespace
@@ -40,8 +43,13 @@ void loadManager::choiceScene() {
     switch (m_target) {
         case sceneManger::kMap: engine::stage().showScene(menuScene::createScene()); break;
         case sceneManger::kMachineAlias:
-        case sceneManger::kMachine: fadeTo(gameScene::createScene()); break;
-        case sceneManger::kDigitBonus: fadeTo(slotsGame::createScene()); break;
+        case sceneManger::kMachine:
+            fadeTo(gameScene::createScene(), "This machine could not be opened: some of its game files are damaged.");
+            break;
+        case sceneManger::kDigitBonus:
+            fadeTo(slotsGame::createScene(),
+                   "The SLOTS bonus could not be opened: some of its game files are damaged.");
+            break;
         default: break;
     }
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/MessageBox.h"
 #include "shell/Tools.h"
 #include "shell/audio.h"
 #include "shell/counters.h"
@@ -96,4 +98,9 @@ engine::ColorLayer* setUpPopup(Node& popup, Node& panel, PopIn scale) {
 bool clickThenRelease(engine::TouchPhase phase) {
     if (phase == engine::TouchPhase::Began) playClick();
     return phase == engine::TouchPhase::Ended;
+}
+
+void tellPlayer(const std::string& message) {
+    engine::logLine("told the player: %s", message.c_str());
+    engine::showMessageBox(message);
 }

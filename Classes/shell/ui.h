@@ -78,3 +78,9 @@ engine::ColorLayer* setUpPopup(engine::Node& popup, engine::Node& panel, PopIn s
 // How pop-up buttons behave: they click as the finger comes down and act as it lifts. True when it is time to act.
 //   if (!clickThenRelease(phase)) return;
 bool clickThenRelease(engine::TouchPhase phase);
+
+// ---- Notices
+
+// Tells the player why something did not happen: a notice above every screen that stays until it is read, also through
+// a change of scene. Logged as well.
+void tellPlayer(const std::string& message);

@@ -130,6 +130,8 @@ TEST(Gamble, WithoutItsCardsItClosesAndLeavesTheStake) {
         Gambler game;
         game.replaceAsset(file, std::nullopt);
         game.tap("cardwin2x.png");
+        ASSERT_TRUE(game.waitUntil([] { return !TestMachine::sideGame(); }, 6)) << "the gamble does not close";
+        EXPECT_TRUE(game.readNotice("The card gamble could not be opened"));
         game.expectLeavesWith(0, game.stake);
         EXPECT_EQ(game.log.count("the card sheet is missing or unusable"), 1);
     }

@@ -137,6 +137,7 @@ TEST(MiniGame, WithoutAUsableTableItLogsClosesAndResumesTheMachine) {
         TestBonus game(c.machine);
         game.replaceAsset(c.file, c.text);
         game.winBonus(3);
+        EXPECT_TRUE(game.readNotice("The bonus game could not be opened"));
         game.expectPays(0);
         EXPECT_EQ(game.log.count(c.file + " is missing or unusable"), 1);
     }
@@ -146,6 +147,8 @@ TEST(MiniGame, WithoutItsCardsHigherOrLowerClosesAndResumesTheMachine) {
     TestBonus game(5);
     game.replaceAsset("res/cardgame.pvr.ccz", std::nullopt);
     game.winBonus(3);
+    ASSERT_TRUE(game.waitUntil([] { return !TestBonus::sideGame(); })) << "the game does not close";
+    EXPECT_TRUE(game.readNotice("The bonus game could not be opened"));
     game.expectPays(0);
     EXPECT_EQ(game.log.count("the card sheet is missing or unusable"), 1);
 }

@@ -211,6 +211,7 @@ TEST(DigitScene, WithoutUsableWeightsItRefusesTheSpinAndKeepsTheUnlock) {
         EXPECT_EQ(game.savedGold(), before);
         EXPECT_TRUE(game.isUnlocked(1));
         EXPECT_EQ(game.log.count("slotsgame.xml is missing or unusable"), 1);
+        EXPECT_TRUE(game.readNotice("This SLOTS game could not be played"));
     }
 }
 

@@ -1,17 +1,28 @@
 #include <gmock/gmock.h>
 
 #include "engine/system/Files.h"
+#include "machine/gameScene.h"
 #include "machine/machineLoader.h"
 #include "shell/gameData.h"
+#include "tests/map/MapGame.h"
 #include "tests/support/BareEngine.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
+constexpr int64_t kStartCredits = 50'000;
+
 // The text after the first `tag` up to the next element.
 void replaceValue(std::string& text, const std::string& tag, const std::string& value) {
     const size_t start = text.find(tag) + tag.size();
     text.replace(start, text.find('<', start) - start, value);
+}
+
+// The first record of the level table has lost its hourly bonus, which spoils the table.
+std::string spoiledLevels() {
+    std::string text = engine::files::read(ROAMWELL_ASSET_DIR "/xml/levelExp.xml").value();
+    replaceValue(text, "<hourly>", "");
+    return text;
 }
 
 }  // namespace
@@ -45,4 +56,43 @@ TEST(SpoiledTables, CloseTheMachineWithAReason) {
         EXPECT_FALSE(loadMachineTables(1).has_value());
         EXPECT_EQ(log.count(c.reason), 1) << c.table;
     }
+}
+
+TEST(SpoiledTables, SendThePlayerBackFromAMachineWithAReasonOnScreen) {
+    MapGame game({.launch = false});
+    game.replaceAsset("xml/levelIcon_1.xml", "<tables><table>");
+    game.launch();
+    game.arrive();
+    game.tap(game.world(1));
+    ASSERT_TRUE(game.waitUntil([&] { return game.find<menuScene>() && !engine::stage().isChangingScene(); }));
+    EXPECT_EQ(game.find<gameScene>(), nullptr);
+    EXPECT_TRUE(game.readNotice("This machine could not be opened"));
+
+    EXPECT_FALSE(game.readNotice("could not be opened"));
+    game.tap(game.world(1));
+    game.wait(2);
+    EXPECT_TRUE(game.readNotice("This machine could not be opened")) << "said on every try";
+}
+
+// Without its level table the game knows no amount, so the bonus waits for a launch that can pay it.
+TEST(SpoiledTables, KeepTheFreeBonusDueUntilItCanBePaid) {
+    MapGame game({.launch = false});
+    const std::string levels = engine::files::read(ROAMWELL_ASSET_DIR "/xml/levelExp.xml").value();
+    game.replaceAsset("xml/levelExp.xml", spoiledLevels());
+    game.launch();
+    game.arrive();
+    const std::string start = game.get("svae_need_time");
+    game.tap("menugoldbg.png");
+    EXPECT_FALSE(game.shows("00:59:59")) << "the next hour has begun";
+    EXPECT_TRUE(game.restsAt(kStartCredits));
+    EXPECT_EQ(game.get("svae_need_time"), start);
+    EXPECT_TRUE(game.readNotice("The free bonus cannot be paid"));
+
+    game.close();
+    game.replaceAsset("xml/levelExp.xml", levels);
+    game.launch();
+    game.arrive();
+    game.tap("menugoldbg.png");
+    EXPECT_TRUE(game.shows("00:59:59"));
+    EXPECT_TRUE(game.restsAt(kStartCredits + gameData::getInstance()->getLevelTimeGold(0)));
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/system/Files.h"
 #include "tests/support/LogCapture.h"
@@ -63,6 +65,16 @@ public:
         fs::remove(m_assets / file);
         if (text) m_assets.write(file, *text);
         if (!text) allowMissingAssets();
+    }
+
+    // Whether a notice tells the player this, among other words. Reading it closes it, as the back key does.
+    testing::AssertionResult readNotice(const std::string& words) {
+        const std::vector<std::string> shown = texts();
+        if (std::ranges::none_of(shown, [&](const std::string& text) { return text.find(words) != text.npos; })) {
+            return testing::AssertionFailure() << "no \"" << words << "\" in " << testing::PrintToString(shown);
+        }
+        back();
+        return testing::AssertionSuccess();
     }
 
     int64_t savedGold() const { return getNumber("save_gold"); }
