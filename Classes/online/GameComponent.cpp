@@ -14,11 +14,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/system/Files.h"
-#include "engine/widgets/MessageBox.h"
 #include "online/NetManager.h"
 #include "online/RecordReader.h"
 #include "online/json.h"
 #include "online/notifications.h"
+#include "shell/ui.h"
 
 namespace {
 
@@ -135,8 +135,7 @@ void GameComponent::setAsideUserFile() {
     }
     const std::string message = fmt::format(
         "The name you play under online was damaged, so a new one has begun. The old file is kept as {}", aside);
-    engine::logLine("%s", message.c_str());
-    engine::showMessageBox(message);
+    tellPlayer(message);
 }
 
 void GameComponent::saveUserDataLocal() {

@@ -8,12 +8,12 @@
 #include "backend/LocalBackend.h"
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
-#include "engine/widgets/MessageBox.h"
 #include "online/BaseDefine.h"
 #include "online/talkData.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/desktop/DeploymentFile.h"
 #include "platform/desktop/SandboxJavaSide.h"
+#include "shell/ui.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ std::string loadDeviceId() {
         std::ofstream(path) << id << '\n';
     }
     return id;
-}
-
-void tellPlayer(const std::string& message) {
-    engine::logLine("%s", message.c_str());
-    engine::showMessageBox(message);
 }
 
 // The loading scene has not read the configuration yet.
