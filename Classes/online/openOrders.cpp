@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "ZYLILE/core/ZYL_Helper.h"
 
@@ -40,7 +41,10 @@ std::optional<OpenOrders> readOpenOrders(const std::string& text) {
     if (!ZYL_Helper::json_readFromString(text, document) || !document.IsObject()) return std::nullopt;
     const rapidjson::Value* nextId = ZYL_Helper::json_find(document, kNextId);
     const rapidjson::Value* orders = ZYL_Helper::json_find(document, kOrders);
-    if (!nextId || !nextId->IsInt64() || !orders || !orders->IsArray() || orders->Size() > kOpenOrdersKept) {
+    // The next id must have a successor too.
+    if (!nextId || !nextId->IsInt64() || nextId->GetInt64() < 1 ||
+        nextId->GetInt64() == std::numeric_limits<int64_t>::max() || !orders || !orders->IsArray() ||
+        orders->Size() > kOpenOrdersKept) {
         return std::nullopt;
     }
     OpenOrders open{.nextId = nextId->GetInt64(), .orders = {}};

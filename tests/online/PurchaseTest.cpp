@@ -266,6 +266,7 @@ TEST_F(Purchase, DamagedOpenOrdersAreForgottenWholeAndTheirAnswersPaidAsPacks) {
         {"a later order of another shape", withAnother(R"({"id":9,"ex":0,"offer":false,"refused":false})")},
         {"more than are kept", toText(tooMany)},
         {"no next id", "{" + whole.substr(whole.find(R"("orders")"))},
+        {"a next id with no successor", R"({"next":9223372036854775807)" + whole.substr(whole.find(R"(,"orders")"))},
     };
     int64_t credits = 0;
     for (const auto& c : cases) {
