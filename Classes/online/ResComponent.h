@@ -10,7 +10,7 @@ class Node;
 }
 
 // Purchases: asks the store, credits its answer, and keeps a record of it until the backend has confirmed the order.
-// Any number may be on their way; each answer alone says what it pays, and an order is credited once.
+// Any number may be on their way, also across runs; each answer pays what its own order promised, and once.
 class ResComponent : public DataComponent {
 public:
     enum PackType { kCreditPack = 1, kGemPack = 2 };
