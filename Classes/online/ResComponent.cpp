@@ -3,18 +3,20 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "ZYLILE/core/ZYL_Helper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Store.h"
 #include "online/BaseDefine.h"
 #include "online/GameComponent.h"
 #include "online/SDKManager.h"
 #include "online/json.h"
 #include "online/notifications.h"
+#include "online/openOrders.h"
+#include "online/platBridge.h"
 #include "online/priceLadder.h"
 #include "online/talkData.h"
 #include "shell/Tools.h"
@@ -22,6 +24,7 @@
 #include "shell/gameData.h"
 #include "shell/levelData.h"
 #include "shell/netLoading.h"
+#include "shell/stageTools.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ constexpr int kStoreRate = 1000;
 constexpr float kStoreWaitSeconds = 10;
 constexpr int kZWaitingLayer = 5;
 constexpr unsigned kWalletLimit = 99'999'998;
-constexpr size_t kOpenOrdersKept = 64;  // Answers that never came, in a long run.
+constexpr char kOpenOrdersKey[] = "open_orders";
 
 constexpr bool isPack(int pack) {
     return pack >= 1 && pack <= kPackCount;
@@ -78,6 +81,27 @@ void payGemPack(int amount, const std::string& price) {
     reportGemPack(amount, price);
 }
 
+// A damaged list cannot say which order an answer is for, so the answers are then paid as their packs.
+OpenOrders savedOpenOrders() {
+    const std::string saved = engine::store().getString(kOpenOrdersKey);
+    if (saved.empty()) return {};
+    std::optional<OpenOrders> open = readOpenOrders(saved);
+    if (!open) engine::logLine("the open orders cannot be read and are forgotten: %s", saved.c_str());
+    return std::move(open).value_or(OpenOrders{});
+}
+
+void saveOpenOrders(const OpenOrders& open) {
+    engine::store().setString(kOpenOrdersKey, toText(open));
+}
+
+std::optional<OpenOrder> settleSavedOrder(const std::optional<std::string>& id, std::optional<int> exCode,
+                                          bool approved) {
+    OpenOrders open = savedOpenOrders();
+    std::optional<OpenOrder> settled = settleOpenOrder(open, id, exCode, approved);
+    if (settled) saveOpenOrders(open);
+    return settled;
+}
+
 bool addUpToLimit(unsigned& counter, unsigned amount) {
     if (uint64_t{counter} + amount > kWalletLimit) return false;
     counter += amount;
@@ -118,19 +142,13 @@ bool ResComponent::buyCoin(int type, int pack, int channel) {
     if (productId.empty() || amount <= 0) return false;
 
     const int exCode = exCodeOf(type, pack);
-    SDKManager::getInstance()->payToBuyCoin(amount, productId, std::to_string(exCode), channel, kStoreRate);
-    if (m_openOrders.size() == kOpenOrdersKept) m_openOrders.erase(m_openOrders.begin());
-    m_openOrders.push_back({exCode, levelData::getInstace()->specialSaleBuy});
+    OpenOrders open = savedOpenOrders();
+    const OpenOrder& order =
+        addOpenOrder(open, exCode, levelData::getInstace()->specialSaleBuy, stageTools::getSystemTime());
+    saveOpenOrders(open);  // In the frame that sends it: the answer may come to the next run.
+    SDKManager::getInstance()->payToBuyCoin(amount, productId, std::to_string(exCode), channel, kStoreRate, order.id);
     showWaitDlg(kStoreWaitSeconds);
     return true;
-}
-
-std::optional<ResComponent::OpenOrder> ResComponent::settleOpenOrder(int exCode) {
-    const auto newest = std::ranges::find(m_openOrders | std::views::reverse, exCode, &OpenOrder::exCode);
-    if (newest.base() == m_openOrders.begin()) return std::nullopt;
-    const OpenOrder order = *newest;
-    m_openOrders.erase(std::prev(newest.base()));
-    return order;
 }
 
 void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
@@ -150,10 +168,12 @@ void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
         return;
     }
 
-    // Only an answer that names its pack settles an order: an unreadable one may yet come again.
+    // Only an answer that names its order or its pack settles one: an unreadable one may yet come again. It is settled
+    // in the commit of the credit, so a kill cannot pay the order as one thing now and as another later.
     const auto exText = json::findText(answer, "ex");
     const int exCode = ZYL_Helper::string_atoi(exText.value_or("0"));
-    const std::optional<OpenOrder> settled = exText ? settleOpenOrder(exCode) : std::nullopt;
+    const std::optional<OpenOrder> settled =
+        settleSavedOrder(json::findText(answer, kPurchaseGameOrder), exText ? std::optional(exCode) : std::nullopt, ok);
     if (!ok) return;
 
     // The tier that the offer showed: only an answer to the offer moves it on.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@ class Node;
 }
 
 // Purchases: asks the store, credits its answer, and keeps a record of it until the backend has confirmed the order.
-// Any number may be on their way; each answer alone says what it pays, and an order is credited once.
+// Any number may be on their way, also across runs; each answer pays what its own order promised, and once.
 class ResComponent : public DataComponent {
 public:
     enum PackType { kCreditPack = 1, kGemPack = 2 };
@@ -54,14 +53,6 @@ public:
     bool ReduceBean(unsigned amount);
 
 private:
-    // An order on its way to the store, and whether the special offer placed it.
-    struct OpenOrder {
-        int exCode;
-        bool fromOffer;
-    };
-
-    // The newest open order of this pack; an older one whose answer never came must not take a newer one's answer.
-    std::optional<OpenOrder> settleOpenOrder(int exCode);
     std::vector<std::string>::const_iterator findRecord(const std::string& order) const;
     bool isWaiting(const std::string& order) const;
     bool wasCredited(const std::string& order) const;
@@ -75,8 +66,7 @@ private:
     void NET_paymentVertify(bool ok, const std::string& reply);
     void NET_sendErrorPayment(bool /*ok*/, const std::string& /*reply*/) {}
 
-    std::vector<std::string> m_records;   // Oldest first.
-    std::vector<OpenOrder> m_openOrders;  // Oldest first.
+    std::vector<std::string> m_records;  // Oldest first.
     engine::Ptr<engine::Node> m_waitingLayer;
     unsigned m_money = 0;
     unsigned m_beans = 0;

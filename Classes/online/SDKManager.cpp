@@ -79,9 +79,11 @@ std::string SDKManager::getServiceName(SocialService service) {
     return service == kServiceFacebook ? "Facebook" : "";
 }
 
-void SDKManager::payToBuyCoin(int money, const std::string& id, const std::string& ex, int channel, int rate) {
-    plat_PayToBuyCoin(fmt::format(R"({{"channel":{}, "money":{}, "id":{}, "ex":{},"rate":{}}})", channel, money,
-                                  json::quote(id), json::quote(ex), rate));
+void SDKManager::payToBuyCoin(int money, const std::string& id, const std::string& ex, int channel, int rate,
+                              const std::string& gameOrder) {
+    // The game's id last, so that the members before it stay as a Java side that does not know it reads them.
+    plat_PayToBuyCoin(fmt::format(R"({{"channel":{}, "money":{}, "id":{}, "ex":{},"rate":{},"{}":{}}})", channel, money,
+                                  json::quote(id), json::quote(ex), rate, kPurchaseGameOrder, json::quote(gameOrder)));
 }
 
 void SDKManager::ratingAlertDismiss(int n) {

@@ -32,7 +32,8 @@ public:
     void inviteFriends(std::vector<std::string> ids, InviteCallback callback, const std::string& info);
     static std::string getServiceName(SocialService service);
 
-    void payToBuyCoin(int money, const std::string& id, const std::string& ex, int channel, int rate);
+    void payToBuyCoin(int money, const std::string& id, const std::string& ex, int channel, int rate,
+                      const std::string& gameOrder);
 
     bool shouldShowRatingAlert() const { return m_showRatingAlert; }
     void ratingAlertDismiss(int n);

@@ -32,6 +32,9 @@ enum PlatMessage {
 };
 
 inline constexpr char kPlatFieldSeparator[] = "@_@";
+// The game's own id of a purchase, which the Java side echoes in its answer. A Java side that does not know it answers
+// without, and then the answers are taken in the order asked.
+inline constexpr char kPurchaseGameOrder[] = "gameOrder";
 
 struct SocialUserData {
     std::string id;

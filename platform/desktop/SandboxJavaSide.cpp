@@ -114,13 +114,15 @@ void SandboxJavaSide::sell(const std::string& request) {
     const rapidjson::Document pack = json::parseObject(request);
     const std::string product = json::findText(pack, "id").value_or("");
     const std::string ex = json::quote(json::findText(pack, "ex").value_or(""));
+    const std::optional<std::string> gameOrder = json::findText(pack, kPurchaseGameOrder);
+    const std::string echo = gameOrder ? fmt::format(R"(,"{}":{})", kPurchaseGameOrder, json::quote(*gameOrder)) : "";
     if (m_refusePurchases || product.empty()) {
-        answer(kMsgPurchase, fmt::format(R"(1{{"ex":{}}})", ex));
+        answer(kMsgPurchase, fmt::format(R"(1{{"ex":{}{}}})", ex, echo));
         return;
     }
-    answer(kMsgPurchase, fmt::format(R"(0{{"coins":{},"ex":{},"orderID":"{}{}","productId":{}}})",
+    answer(kMsgPurchase, fmt::format(R"(0{{"coins":{},"ex":{},"orderID":"{}{}","productId":{}{}}})",
                                      ZYL_Helper::json_readInt(pack, "money", 0), ex, kOrderPrefix,
-                                     backend::randomHex(kIdDigits), json::quote(product)));
+                                     backend::randomHex(kIdDigits), json::quote(product), echo));
 }
 
 void SandboxJavaSide::logIn() {

@@ -8,7 +8,13 @@
 #include <mutex>
 #include <thread>
 
+#include "ZYLILE/core/GameModel.h"
+#include "engine/core/Service.h"
+#include "map/checkout.h"
+#include "online/ResComponent.h"
 #include "online/notifications.h"
+#include "shell/gameData.h"
+#include "shell/levelData.h"
 #include "tests/support/BareEngine.h"
 #include "tests/support/HeardNotifications.h"
 
@@ -16,6 +22,7 @@ namespace {
 
 constexpr char kGreeting[] = "你好 🎰";
 constexpr char kDispatcher[] = "com/tallowbrook/game/GameDispatcher";
+constexpr int kStoreChannel = 10;
 
 std::mutex complaintsLock;
 std::string complaints;
@@ -118,6 +125,30 @@ TEST_F(Jvm, MessagesFromSeveralJavaThreadsAllArriveWhileFramesRun) {
     const std::vector<std::string> likes = heard.take();
     EXPECT_EQ(likes.size(), expected.size());
     EXPECT_EQ(std::set(likes.begin(), likes.end()), expected);
+}
+
+// The store takes orders in an order of its own; each answer carries the game's id back.
+TEST_F(Jvm, EachStoreAnswerPaysTheOrderItEchoes) {
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    BareEngine run(ROAMWELL_SOURCE_DIR "/Resources");
+    const JavaBridge bridge;
+    engine::service<GameModel>().m_nNetChannelID = kStoreChannel;
+    gameData::getInstance()->loadSpecialSale("xml/specialSale.xml");
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    const auto credits = [start = levelData::getInstace()->getGold()] {
+        return levelData::getInstace()->getGold() - start;
+    };
+
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id});
+    const int pack = ResComponent::getBuyNum(ResComponent::kCreditPack, offer.id);
+    callApp(env, "answerOrder", "(IZ)V", 1, JNI_TRUE);
+    run.frames(2);
+    EXPECT_EQ(credits(), pack) << "the shop's order";
+    callApp(env, "answerOrder", "(IZ)V", 0, JNI_TRUE);
+    run.frames(2);
+    EXPECT_EQ(credits(), pack + offer.credits) << "the offer's";
+    EXPECT_DOUBLE_EQ(levelData::getInstace()->getPayMaxValue(), offer.fullPrice);
 }
 
 TEST_F(Jvm, WithoutTheClassMessagesAreDropped) {

@@ -32,13 +32,13 @@ int64_t localMillis(int hour, int minute, int second) {
 
 TEST_F(Bridge, ValuesCannotBreakOutOfTheirJson) {
     plat_AddLocalNotification("a\"", "b\\\n好", 5, "");
-    sdk().payToBuyCoin(1, "\",\"money\":9", "0", 0, 1);
+    sdk().payToBuyCoin(1, "\",\"money\":9", "0", 0, 1, "\"");
     sdk().inviteFriends({"1", "\""}, nullptr, "\"hi\"");
     ZYL_Plat_Google_Services::share("\"");
     ZYL_Plat_Ad::showAd(2, "\"");
     EXPECT_THAT(java.take(),
                 ElementsAre(R"(12:{"id":"a\"","body":"b\\\n好","time":5,"type":""})",
-                            R"(16:{"channel":0, "money":1, "id":"\",\"money\":9", "ex":"0","rate":1})",
+                            R"(16:{"channel":0, "money":1, "id":"\",\"money\":9", "ex":"0","rate":1,"gameOrder":"\""})",
                             R"(37:{"inviteInfo":"\"hi\"","friends":"1,\""})", R"(50:{"func":"share","info":"\""})",
                             R"(40:{"action":"show","type":2,"plat":"\""})"));
 }

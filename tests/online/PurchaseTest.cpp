@@ -1,15 +1,35 @@
 #include <fmt/format.h>
+#include <rapidjson/document.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
 
+#include "ZYLILE/core/ZYL_Helper.h"
 #include "ZYLILE/storage/ZYL_Ext_DataStream.h"
+#include "engine/system/Store.h"
 #include "map/checkout.h"
+#include "online/json.h"
+#include "online/openOrders.h"
 #include "tests/online/Online.h"
 
 namespace {
 
 std::string record(const std::string& order, int coins = 100, int ex = 0) {
     return fmt::format(R"({{"coins":{},"ex":"{}","orderID":"{}"}})", coins, ex, order);
+}
+
+// An order as the Java side saw it.
+struct SentOrder {
+    std::string gameOrder;
+    int money = 0;
+    std::string ex;
+};
+
+// The store's answer to it, with the game's id echoed or not.
+std::string answerTo(const SentOrder& sent, const std::string& order, bool echo = true) {
+    const std::string echoed = echo ? fmt::format(R"(,"gameOrder":"{}")", sent.gameOrder) : "";
+    return fmt::format(R"({{"coins":{},"ex":"{}","orderID":"{}"{}}})", sent.money, sent.ex, order, echoed);
 }
 
 std::string uploadOf(std::string text) {
@@ -28,6 +48,17 @@ protected:
     Purchase() { logInAs("abc"); }
 
     void storeApproves(const std::string& answer) { fromJava(kMsgPurchase, "0" + answer); }
+    void storeRefuses(const std::string& answer) { fromJava(kMsgPurchase, "1" + answer); }
+    // The order that went to the Java side last.
+    SentOrder sentOrder() {
+        const std::vector<std::string> sent = java.take();
+        EXPECT_THAT(sent, ElementsAre(testing::StartsWith("16:")));
+        if (sent.empty()) return {};
+        const rapidjson::Document request = json::parseObject(sent.back().substr(std::strlen("16:")));
+        return {.gameOrder = json::findText(request, "gameOrder").value_or(""),
+                .money = ZYL_Helper::json_readInt(request, "money", 0),
+                .ex = json::findText(request, "ex").value_or("")};
+    }
     int64_t creditsGained() const { return player().getGold() - m_startCredits; }
     int gemsGained() const { return player().getGems() - m_startGems; }
 
@@ -44,10 +75,12 @@ TEST_F(Purchase, AsksTheChannelsStoreForPacksThatExist) {
     restart(0);
     EXPECT_FALSE(game().buyCoin(ResComponent::kCreditPack, 1, 0));
 
-    EXPECT_THAT(
-        java.take(),
-        ElementsAre(R"(16:{"channel":0, "money":2250000, "id":"com.fennick.slots.handofcoins", "ex":"0","rate":1000})",
-                    R"(16:{"channel":0, "money":2500, "id":"com.tazu.slots.chestofgems", "ex":"11","rate":1000})"));
+    EXPECT_THAT(java.take(),
+                ElementsAre(R"(16:{"channel":0, "money":2250000, "id":"com.fennick.slots.handofcoins", "ex":"0",)"
+                            R"("rate":1000,"gameOrder":"1700000000500"})",
+                            R"(16:{"channel":0, "money":2500, "id":"com.tazu.slots.chestofgems", "ex":"11",)"
+                            R"("rate":1000,"gameOrder":"1700000000501"})"))
+        << "the ids go on after a restart";
 }
 
 TEST_F(Purchase, IsCreditedFiledUploadedAndVerified) {
@@ -121,19 +154,150 @@ TEST_F(Purchase, TheOfferIsPaidOnlyForTheOrderItPlaced) {
     EXPECT_FALSE(player().specialSaleBuy);
     EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
 
-    // The next offer's answer is late, and a shop order of the same pack goes out meanwhile.
+    // The next offer's answer is late, and a shop order of the same pack goes out and is answered meanwhile.
     const specialSaleInfo next = gameData::getInstance()->getSpecialSale(offer.fullPrice);
+    java.take();
     placeOffer(next);
+    const SentOrder nextOffer = sentOrder();
     placeShopOrder(ResComponent::kCreditPack, next.id);
-    storeApproves(record("shop after the offer", 100, next.id - 1));
-    EXPECT_EQ(creditsGained(), 200 + offer.credits);
+    const SentOrder shopOrder = sentOrder();
+    storeApproves(answerTo(shopOrder, "shop after the offer"));
+    EXPECT_EQ(creditsGained(), 100 + offer.credits + shopOrder.money);
     EXPECT_THAT(heard->take(), IsEmpty());
-    storeApproves(record("late offer", 100, next.id - 1));
+    storeApproves(answerTo(nextOffer, "late offer"));
     EXPECT_DOUBLE_EQ(player().getPayMaxValue(), offer.fullPrice + next.fullPrice);
     EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
 
     storeApproves(record("with no order", 100, 0));
-    EXPECT_EQ(creditsGained(), 300 + offer.credits + next.credits) << "the answer alone says what it pays";
+    EXPECT_EQ(creditsGained(), 200 + offer.credits + shopOrder.money + next.credits)
+        << "the answer alone says what it pays";
+}
+
+// The offer and a shop order of the offer's pack are both out, and the store answers them one by one.
+enum OrderStep { kPlaceOffer, kPlaceShop, kRefuseOffer, kRefuseShop, kApproveOffer, kApproveShop };
+
+struct AnswerCase {
+    const char* name;
+    std::vector<OrderStep> steps;
+    bool echo;  // Whether the Java side echoes the game's id.
+    bool shopPaid, offerPaid;
+    int restartAfter = -1;  // The step after which the game is ended and started again on its save.
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+    if (c.restartAfter >= 0) *out << ", restarted after step " << c.restartAfter + 1;
+}
+
+class Answers : public Purchase, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(Answers, EachPaysWhatItsOwnOrderPromised) {
+    const AnswerCase& c = GetParam();
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    std::map<bool, SentOrder> sent;  // By whether the offer placed it.
+    const auto answer = [&](bool approve, bool ofOffer) {
+        const std::string text = answerTo(sent[ofOffer], ofOffer ? "offer" : "shop", c.echo);
+        approve ? storeApproves(text) : storeRefuses(text);
+    };
+    for (int step = 0; step < std::ssize(c.steps); ++step) {
+        switch (c.steps[step]) {
+            case kPlaceOffer:
+            case kPlaceShop: {
+                const bool isOffer = c.steps[step] == kPlaceOffer;
+                placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = isOffer});
+                sent[isOffer] = sentOrder();
+                break;
+            }
+            case kRefuseOffer: answer(false, true); break;
+            case kRefuseShop: answer(false, false); break;
+            case kApproveOffer: answer(true, true); break;
+            case kApproveShop: answer(true, false); break;
+        }
+        if (step == c.restartAfter) restart();
+    }
+
+    EXPECT_EQ(creditsGained(), (c.shopPaid ? sent[false].money : 0) + (c.offerPaid ? offer.credits : 0));
+    EXPECT_DOUBLE_EQ(player().getPayMaxValue(), c.offerPaid ? offer.fullPrice : 0);
+    EXPECT_EQ(player().getWeightLevel(), c.offerPaid ? 1 : 0) << "the luck of the price the order promised";
+    EXPECT_EQ(heard->take(), c.offerPaid ? std::vector<std::string>{"notify_half_buy:"} : std::vector<std::string>{});
+}
+
+std::vector<AnswerCase> answerCases() {
+    const AnswerCase cases[] = {
+        {"OfferRefusedThenShopApproved", {kPlaceOffer, kPlaceShop, kRefuseOffer, kApproveShop}, true, true, false},
+        {"ShopRefusedThenOfferApproved", {kPlaceShop, kPlaceOffer, kRefuseShop, kApproveOffer}, true, false, true},
+        {"OfferRefusedThenApproved", {kPlaceOffer, kRefuseOffer, kApproveOffer}, true, false, true},
+        {"WithoutIdsInTheOrderAsked", {kPlaceOffer, kPlaceShop, kRefuseOffer, kApproveShop}, false, true, false},
+    };
+    std::vector<AnswerCase> all;
+    for (const AnswerCase& c : cases) {
+        for (int restartAfter = -1; restartAfter < std::ssize(c.steps) - 1; ++restartAfter) {
+            all.push_back(c);
+            all.back().restartAfter = restartAfter;
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Answers, testing::ValuesIn(answerCases()), [](const auto& test) {
+    const int restartAfter = test.param.restartAfter;
+    return std::string(test.param.name) + (restartAfter < 0 ? "" : "_RestartAfter" + std::to_string(restartAfter + 1));
+});
+
+TEST_F(Purchase, DamagedOpenOrdersAreForgottenWholeAndTheirAnswersPaidAsPacks) {
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    const SentOrder sent = sentOrder();
+    run->step();
+    const std::string whole = engine::store().getString("open_orders");
+    ASSERT_THAT(whole, testing::HasSubstr(R"("offer":true)"));
+    const auto withAnother = [&](const std::string& order) {
+        return whole.substr(0, whole.size() - 2) + "," + order + "]}";
+    };
+    OpenOrders tooMany = readOpenOrders(whole).value_or(OpenOrders{});
+    for (int i = 0; i < 64; ++i) tooMany.orders.push_back({.id = "x" + std::to_string(i)});
+
+    const struct {
+        const char* name;
+        std::string saved;
+    } cases[] = {
+        {"not JSON", whole.substr(0, whole.size() - 1)},
+        {"a later order cut short", withAnother(R"({"id":"9","ex":0,"offer":false})")},
+        {"a later order of another shape", withAnother(R"({"id":9,"ex":0,"offer":false,"refused":false})")},
+        {"more than are kept", toText(tooMany)},
+        {"no next id", "{" + whole.substr(whole.find(R"("orders")"))},
+        {"a next id with no successor", R"({"next":9223372036854775807)" + whole.substr(whole.find(R"(,"orders")"))},
+    };
+    int64_t credits = 0;
+    for (const auto& c : cases) {
+        engine::store().setString("open_orders", c.saved);
+        restart();
+        storeApproves(answerTo(sent, c.name));
+        EXPECT_EQ(creditsGained(), credits += sent.money) << c.name;
+    }
+    EXPECT_EQ(log.count("open orders cannot be read"), std::size(cases));
+    EXPECT_THAT(heard->take(), IsEmpty());
+
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    storeApproves(answerTo(sentOrder(), "after"));
+    EXPECT_EQ(creditsGained(), credits + offer.credits) << "the next order starts a sound list";
+}
+
+TEST_F(Purchase, AtMostTheNewestOrdersAreKeptOpen) {
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    const SentOrder forgotten = sentOrder();
+    for (size_t i = 1; i < kOpenOrdersKept; ++i) placeOrder({.packType = ResComponent::kGemPack, .pack = 1});
+    java.take();
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    const SentOrder kept = sentOrder();
+    restart();
+
+    storeApproves(answerTo(forgotten, "forgotten"));
+    EXPECT_EQ(creditsGained(), forgotten.money);
+    storeApproves(answerTo(kept, "kept"));
+    EXPECT_EQ(creditsGained(), forgotten.money + offer.credits);
+    EXPECT_EQ(log.count("open orders cannot be read"), 0);
 }
 
 TEST_F(Purchase, ARefusalPaysNothingAndAnUnreadableApprovalIsReported) {

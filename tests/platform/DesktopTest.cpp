@@ -111,6 +111,8 @@ TEST_F(Desktop, TheSandboxStoreSellsAndVerifiesUnlessItRefuses) {
     EXPECT_EQ(game.savedGems(), gems + 65);
     const auto verified = ElementsAre(online().userName, "yes");
     EXPECT_THAT(orders(), ElementsAre(verified, verified));
+    const auto records = backend::Database(game.dataFolder() + "/backend/backend.db").run("SELECT record FROM orders");
+    EXPECT_THAT(records, testing::Each(ElementsAre(HasSubstr(R"("gameOrder":")")))) << "the game's id comes back";
 }
 
 TEST_F(Desktop, APurchaseMadeWhileTheBackendIsDownIsPaidOnceAndUploadedAfterARestart) {

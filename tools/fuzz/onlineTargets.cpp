@@ -1,5 +1,6 @@
 // The Java side's messages, the backend's replies and requests, the record files and the deployment settings.
 #include <map>
+#include <optional>
 
 #include "ZYLILE/core/GameModel.h"
 #include "ZYLILE/core/ZYL_App.h"
@@ -13,6 +14,7 @@
 #include "online/GameComponent.h"
 #include "online/NetManager.h"
 #include "online/ResComponent.h"
+#include "online/openOrders.h"
 #include "online/platBridge.h"
 #include "platform/desktop/DeploymentFile.h"
 #include "shell/gameData.h"
@@ -29,6 +31,8 @@ constexpr char kSoundMessages[] = R"(1:{"version":"1.0","app_name":"a","app_chan
 35:2@_@Maya@_@picture@_@3@_@Ingrid@_@picture
 36:4@_@Tom@_@picture
 37:request,4,5
+16:1{"ex":"0","gameOrder":"1700000000000"}
+16:0{"coins":2250000,"ex":"0","orderID":"o0","gameOrder":"1700000000000"}
 16:0{"coins":2250000,"ex":"0","orderID":"o1","productId":"p"}
 16:0{"coins":12,"ex":"6","orderID":"o2"}
 16:1{"ex":"1"}
@@ -161,6 +165,19 @@ void feedUserFile(const std::string& bytes) {
     session.play("");
 }
 
+// The saved list of orders on their way to the store.
+void feedOpenOrders(const std::string& bytes) {
+    std::optional<OpenOrders> open = readOpenOrders(bytes);
+    if (!open) return;
+    const std::string written = toText(*open);
+    expect(readOpenOrders(written).has_value() && toText(*readOpenOrders(written)) == written,
+           "a list reads back as it was written");
+    settleOpenOrder(*open, std::nullopt, 0, false);
+    addOpenOrder(*open, 0, true, 0);
+    expect(open->orders.size() <= kOpenOrdersKept && readOpenOrders(toText(*open)).has_value(),
+           "a list stays readable as orders come and go");
+}
+
 std::string recordFile(const std::vector<std::string>& head, int count, const std::vector<std::string>& texts) {
     ZYL_Ext_DataStream stream;
     for (const std::string& text : head) stream.write_utf8(text);
@@ -203,6 +220,10 @@ std::vector<Target> onlineTargets() {
         {"payments", feedPaymentFile, {recordFile({}, 2, {R"({"coins":12,"orderID":"o1"})", R"({"n":[1.5e3]})"})}},
         {"user", feedUserFile, {recordFile({GameComponent::getDataVersion(), "me"}, 1, {"maya", "2", "Maya", "u"})}},
         {"deployment", feedSettings, {kSoundSettings}},
+        {"open-orders",
+         feedOpenOrders,
+         {R"({"next":1700000000002,"orders":[{"id":"1700000000000","ex":0,"offer":true,"refused":true},)"
+          R"({"id":"1700000000001","ex":6,"offer":false,"refused":false}]})"}},
     };
 }
 
