@@ -6,6 +6,7 @@
 #include "backend/Call.h"
 #include "backend/SamplePeople.h"
 #include "backend/Secrets.h"
+#include "engine/system/Files.h"
 
 namespace backend {
 namespace {
@@ -25,6 +26,9 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, user TEXT, record TEXT, verified TEXT, verify_info TEXT)",
     "CREATE TABLE IF NOT EXISTS unreadable_payments (user TEXT, record TEXT)",
 };
+
+// The files that SQLite keeps beside a database, by their suffix.
+constexpr std::initializer_list<const char*> kCompanions = {"-journal", "-wal", "-shm"};
 
 // ---- Users
 
@@ -245,8 +249,11 @@ Database openOrReplace(const std::filesystem::path& file, std::filesystem::path&
     try {
         return openAndPrepare(file);
     } catch (const Database::Damaged&) {
-        setAside = file.string() + ".damaged-" + randomHex(8);
-        std::filesystem::rename(file, setAside);
+        std::error_code error;
+        // Its journal, log and log index go with it: the copy then opens with all it stored, and the new file
+        // shares none of them.
+        setAside = engine::files::setAside(std::filesystem::absolute(file), error, kCompanions);
+        if (error) throw std::runtime_error("database: the damaged file cannot be moved: " + error.message());
         return openAndPrepare(file);
     }
 }

@@ -8,9 +8,6 @@
 namespace customNetwork {
 namespace {
 
-constexpr long kFirstGoodStatus = 200;
-constexpr long kLastGoodStatus = 299;
-
 std::optional<engine::HttpMethod> methodOf(CustomHttpRequest::Type type) {
     using Type = CustomHttpRequest::Type;
     switch (type) {
@@ -65,17 +62,13 @@ bool CURLRaii::init(const CustomHttpRequest& request, const engine::HttpOptions&
 
 bool CURLRaii::perform(CustomHttpResponse& response, const std::stop_token& stop) {
     const CURLcode result = engine::curl::transfer(m_handle.get(), stop);
-    if (result != CURLE_OK) {
-        m_error = m_errorBuffer[0] ? m_errorBuffer.data() : curl_easy_strerror(result);
-        return false;
-    }
-    long status = CustomHttpResponse::kNoStatus;
-    const CURLcode read = curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (read == CURLE_OK) response.setResponseCode(status);
-    if (read == CURLE_OK && status >= kFirstGoodStatus && status <= kLastGoodStatus) return true;
-    m_error = read == CURLE_OK ? "HTTP status " + std::to_string(status) : curl_easy_strerror(read);
-    engine::logLine("Curl curl_easy_getinfo failed: %s", m_error.c_str());
-    return false;
+    engine::curl::Ending ending = engine::curl::endingOf(m_handle.get(), result, m_errorBuffer.data());
+    m_error = std::move(ending.error);
+    // A status that came before the transfer broke off is not the reply's.
+    if (ending.complete) response.setResponseCode(ending.status);
+    // libcurl's own failures speak for themselves; a reply that came whole and was refused is worth a line.
+    if (result == CURLE_OK && !ending.succeeded) engine::logLine("Curl curl_easy_getinfo failed: %s", m_error.c_str());
+    return ending.succeeded;
 }
 
 }  // namespace customNetwork

@@ -30,63 +30,7 @@ HeaderList headerList(const std::vector<std::string>& lines) {
     return {list, curl_slist_free_all};
 }
 
-void setOptions(CURL* curl, const HttpOptions& options) {
-    speakOnlyHttp(curl);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(options.readTimeoutSeconds));
-    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-    if (!options.cookieFile.empty()) {
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, options.cookieFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_COOKIEJAR, options.cookieFile.c_str());
-    }
-}
-
 }  // namespace
-
-namespace curl {
-
-CURL* newHandle() {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return started == CURLE_OK ? curl_easy_init() : nullptr;
-}
-
-void setUp(CURL* curl, const HttpRequest& request, const HttpOptions& options) {
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    if (request.method == HttpMethod::Post || request.method == HttpMethod::Put) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-    }
-    if (request.method == HttpMethod::Put) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
-    if (request.method == HttpMethod::Delete) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
-    // A redirected post would take its key headers to whichever host the reply names.
-    if (request.method == HttpMethod::Get || request.method == HttpMethod::Delete) {
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 8L);
-    }
-    // No proxy can reach this machine's loopback.
-    if (request.url.find("://127.0.0.1:") != std::string::npos) curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    setOptions(curl, options);
-}
-
-// The multi interface, because only its wait can be woken from another thread.
-CURLcode transfer(CURL* curl, const std::stop_token& stop) {
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
-    const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
-
-    int running = 0;
-    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-        curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
-    }
-    int waiting = 0;
-    const CURLMsg* done = curl_multi_info_read(multi.get(), &waiting);
-    const CURLcode result = done ? done->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), curl);
-    return result;
-}
-
-}  // namespace curl
 
 HttpResponse performHttp(const HttpRequest& request, const HttpOptions& options, const std::stop_token& stop) {
     HttpResponse response{.tag = request.tag};
@@ -104,15 +48,12 @@ HttpResponse performHttp(const HttpRequest& request, const HttpOptions& options,
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendTo);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
         result = curl::transfer(curl, stop);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     }
 
-    response.succeeded = result == CURLE_OK && response.status >= 200 && response.status <= 299;
-    if (result != CURLE_OK) {
-        response.error = details[0] ? details.data() : curl_easy_strerror(result);
-    } else if (!response.succeeded) {
-        response.error = "HTTP status " + std::to_string(response.status);
-    }
+    curl::Ending ending = curl::endingOf(easy.get(), result, details.data());
+    response.succeeded = ending.succeeded;
+    response.status = ending.status;
+    response.error = std::move(ending.error);
     return response;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/system/Files.h"
 #include "tests/support/TempFolder.h"
 
 using namespace backend;
@@ -12,6 +13,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
+
+constexpr size_t kPageBytes = 4096;
+constexpr size_t kSocialAccountsPage = 3;  // Counted from 0; it holds neither the users nor the messages.
 
 class Cloud : public testing::Test {
 protected:
@@ -132,6 +136,29 @@ TEST_F(Cloud, ADamagedDatabaseIsSetAside) {
     EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder.path()), [](const auto& file) {
         return file.path().extension().string().starts_with(".damaged");
     }));
+}
+
+// Closing the damaged file folds its log into it, unless another program, a backup say, has it open too.
+TEST_F(Cloud, ADamagedDatabaseTakesItsLogAlongAndTheNewOneStartsClean) {
+    restart();
+    send("$ann", "$bo", 2);  // Only in the log.
+    std::optional<Database> reader(std::in_place, databaseFile);
+    functions.reset();
+    const std::optional<std::string> log = engine::files::read(databaseFile + "-wal");
+    ASSERT_TRUE(log && !log->empty());
+    std::string spoiled = engine::files::read(databaseFile).value();
+    folder.write("backend.db", spoiled.replace(kSocialAccountsPage * kPageBytes, kPageBytes, kPageBytes, 'x'));
+
+    restart();
+    const std::string aside = functions->damagedFile();
+    EXPECT_EQ(aside, databaseFile + ".damaged-1");
+    EXPECT_TRUE(engine::files::read(aside + "-wal") == log);
+    EXPECT_EQ(answer("userLogin", R"({"userName":"$ann"})"), "{}");
+    Database kept(aside);
+    EXPECT_THAT(kept.run("SELECT kind FROM messages WHERE sender = ?", {names.at("$ann")}),
+                ElementsAre(ElementsAre("2")));
+    functions.reset();  // Before the reader, whose closing tidies up under the old names.
+    reader.reset();
 }
 
 }  // namespace

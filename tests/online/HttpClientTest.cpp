@@ -72,16 +72,20 @@ TEST_F(PaymentTransport, PerformsAndDeliversInTheOrderSent) {
     EXPECT_THAT(seen, ElementsAre("POST data", "POST data", "GET ", "GET ", "POST data", "PUT data", "DELETE "));
 }
 
+// The engine's client reads a transfer's end the same way, but keeps a status that came before the transfer broke off.
 TEST_F(PaymentTransport, AFailedRequestKeepsWhatCameBackAndSaysWhy) {
     server.answer("gone", {.status = 404, .body = "sorry"});
+    server.answer("cut", {.body = "half", .breaksOff = true});
     const struct {
         std::string url;
         int status;
+        long engineStatus;
         const char* body;
         const char* error;
     } cases[] = {
-        {"https://" + server.host() + "/gone", 404, "sorry", "HTTP status 404"},
-        {"https://127.0.0.1:1/gone", -1, "", "port 1"},
+        {"https://" + server.host() + "/gone", 404, 404, "sorry", "HTTP status 404"},
+        {"https://" + server.host() + "/cut", -1, 200, "half", "transfer closed"},
+        {"https://127.0.0.1:1/gone", -1, 0, "", "port 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -94,8 +98,16 @@ TEST_F(PaymentTransport, AFailedRequestKeepsWhatCameBackAndSaysWhy) {
         EXPECT_EQ(response.getResponseCode(), c.status);
         EXPECT_EQ(std::string(response.getResponseData()->begin(), response.getResponseData()->end()), c.body);
         EXPECT_THAT(curl.error(), HasSubstr(c.error));
+
+        const engine::HttpResponse engines = engine::performHttp(
+            {.method = engine::HttpMethod::Post, .url = c.url, .body = "data"}, {.caFile = tls.certificate});
+        EXPECT_FALSE(engines.succeeded);
+        EXPECT_EQ(engines.status, c.engineStatus);
+        EXPECT_EQ(engines.body, c.body);
+        EXPECT_EQ(engines.error, curl.error());
     }
     EXPECT_EQ(log.count("Curl curl_easy_getinfo failed: HTTP status 404"), 1);
+    EXPECT_EQ(log.count("Curl curl_easy_getinfo failed"), 1) << "only for a reply that came whole";
 }
 
 TEST_F(PaymentTransport, AnImmediateRequestOvertakesAStalledOne) {

@@ -16,8 +16,16 @@ ScriptedServer::ScriptedServer(const std::optional<backend::TlsFiles>& tls)
               const auto handler = [this](const httplib::Request& in, httplib::Response& out) {
                   const Reply reply = serve({in.method, in.path, in.body, {in.headers.begin(), in.headers.end()}});
                   out.status = reply.status;
-                  out.body = reply.body;
                   out.headers.insert(reply.headers.begin(), reply.headers.end());
+                  if (!reply.breaksOff) {
+                      out.body = reply.body;
+                      return;
+                  }
+                  const auto partly = [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                      sink.write(body.data(), body.size());
+                      return false;  // Hangs up.
+                  };
+                  out.set_content_provider(reply.body.size() + 1, "text/plain", partly);
               };
               server.Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
           },

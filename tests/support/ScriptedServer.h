@@ -23,7 +23,8 @@ public:
         int status = 200;
         std::string body = "{}";
         std::map<std::string, std::string> headers{};
-        bool stalls = false;  // No answer for as long as the server lives.
+        bool stalls = false;     // No answer for as long as the server lives.
+        bool breaksOff = false;  // Sends the status line and the body, then hangs up before the length it promised.
     };
 
     explicit ScriptedServer(const std::optional<backend::TlsFiles>& tls = {});

@@ -119,6 +119,20 @@ TEST_F(FrameAnimation, AReplacedSetTakesOnlyItsOwnFramesFromTheCache) {
     EXPECT_EQ(film(*walker, 1), "3");
 }
 
+TEST_F(FrameAnimation, ASetReplacedByOneOfTheSameFramesLeavesThemToIt) {
+    const ZYL_UI_FrameAni* walker = addWalker();
+    auto replacement = std::make_unique<ZYL_UI_SpriteFrameSet>();
+    replacement->setSetID(1);
+    replacement->addFrame("f%02d", 2, 2);
+    replacement->pushStatus({1, 0}, 0.25f, true);
+    ZYL_UI_Mgr_SpriteFrameSet::getInstance()->add(std::move(replacement));
+
+    EXPECT_EQ(engine::frameCache().find("f01"), nullptr) << "the old set's own";
+    EXPECT_EQ(film(*walker, 2), "23");
+    for (const char* name : {"f02", "f03"}) EXPECT_NE(engine::Sprite::fromFrame(name)->frame(), nullptr) << name;
+    EXPECT_EQ(count("no loaded sheet has this frame"), 0);
+}
+
 TEST_F(FrameAnimation, OnlyAPatternWithOneIntegerReachesPrintf) {
     ZYL_UI_SpriteFrameSet set;
     for (const char* pattern : {"%d", "100%%_%-3.2x.png"}) EXPECT_TRUE(set.addFrame(pattern, 0, 1)) << pattern;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr long kStallBytesPerSecond = 1;
 constexpr long kStallSeconds = 5;
-constexpr long kFirstRedirectStatus = 300;
 
 // One download and its thread. The callbacks are called and destroyed on the render thread only.
 class Downloading_Info : public engine::Object {
@@ -93,7 +92,7 @@ void Downloading_Info::doDownload() {
 }
 
 CURLcode Downloading_Info::transfer() {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(engine::curl::newHandle(), curl_easy_cleanup);
     CURL* curl = handle.get();
     if (!curl) {
         engine::logLine("can not init curl");
@@ -113,9 +112,8 @@ CURLcode Downloading_Info::transfer() {
     const CURLcode code = curl_easy_perform(curl);
 
     // A redirect is no error to libcurl, but its body is not the file.
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    return code == CURLE_OK && status >= kFirstRedirectStatus ? CURLE_HTTP_RETURNED_ERROR : code;
+    const bool refused = code == CURLE_OK && !engine::curl::endingOf(curl, code, nullptr).succeeded;
+    return refused ? CURLE_HTTP_RETURNED_ERROR : code;
 }
 
 size_t Downloading_Info::write(const char* bytes, size_t size, size_t count, void* download) {

@@ -9,11 +9,12 @@
 // Owns the frame sets, by id.
 class ZYL_UI_Mgr_SpriteFrameSet : public ZYL_Singleton<ZYL_UI_Mgr_SpriteFrameSet> {
 public:
-    // Replaces a set of the same id.
+    // Replaces a set of the same id, which leaves in the frame cache the frames the new one holds too.
     void add(std::unique_ptr<ZYL_UI_SpriteFrameSet> set) {
         if (!set) return;
-        const int id = set->getSetID();
-        m_vSets[id] = std::move(set);
+        std::unique_ptr<ZYL_UI_SpriteFrameSet>& slot = m_vSets[set->getSetID()];
+        if (slot) slot->giveWayTo(*set);
+        slot = std::move(set);
     }
 
     ZYL_UI_SpriteFrameSet* getGameAniFrameSet(int id) const {

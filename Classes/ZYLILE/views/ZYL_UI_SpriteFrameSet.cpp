@@ -54,11 +54,25 @@ std::optional<std::vector<std::string>> numberedNames(const std::string& pattern
 }  // namespace
 
 ZYL_UI_SpriteFrameSet::~ZYL_UI_SpriteFrameSet() {
+    uncacheFrames(nullptr);
+}
+
+void ZYL_UI_SpriteFrameSet::giveWayTo(const ZYL_UI_SpriteFrameSet& successor) {
+    uncacheFrames(&successor);
+    m_pFrames.clear();
+}
+
+bool ZYL_UI_SpriteFrameSet::holds(const SpriteFrame& frame) const {
+    return std::ranges::any_of(m_pFrames, [&frame](const auto& held) { return held.get() == &frame; });
+}
+
+void ZYL_UI_SpriteFrameSet::uncacheFrames(const ZYL_UI_SpriteFrameSet* keeper) {
     auto* cache = engine::findService<engine::FrameCache>();
     if (!cache) return;
     for (const auto& frame : m_pFrames) {
         // A name may stand for another frame by now, or a picture file's frame was never in the cache.
-        if (cache->find(frame->name()) == frame.get()) cache->removeFrame(frame->name());
+        if (cache->find(frame->name()) != frame.get() || (keeper && keeper->holds(*frame))) continue;
+        cache->removeFrame(frame->name());
     }
 }
 
