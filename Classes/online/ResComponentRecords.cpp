@@ -41,9 +41,13 @@ std::vector<std::string> unfiledRecords() {
     return unfiled.empty() ? std::vector<std::string>{} : plat_split(unfiled, kUnfiledSeparator);
 }
 
+// A damaged list is forgotten whole, and said so: it can no longer tell which orders were credited.
 std::vector<std::string> creditedOrders() {
     const std::string saved = engine::store().getString(kCreditedOrdersKey);
-    return json::findTexts(json::parseObject(saved), kCreditedOrdersMember).value_or(std::vector<std::string>{});
+    if (saved.empty()) return {};
+    std::optional<std::vector<std::string>> orders = json::findTexts(json::parseObject(saved), kCreditedOrdersMember);
+    if (!orders) engine::logLine("the credited orders cannot be read and are forgotten: %s", saved.c_str());
+    return std::move(orders).value_or(std::vector<std::string>{});
 }
 
 void noteCredited(const std::string& order) {

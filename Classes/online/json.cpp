@@ -66,7 +66,8 @@ std::optional<std::vector<std::string>> findTexts(const Value& object, const cha
     if (!array || !array->IsArray()) return std::nullopt;
     std::vector<std::string> texts;
     for (const Value& value : array->GetArray()) {
-        if (value.IsString()) texts.emplace_back(value.GetString(), value.GetStringLength());
+        if (!value.IsString()) return std::nullopt;
+        texts.emplace_back(value.GetString(), value.GetStringLength());
     }
     return texts;
 }

@@ -27,7 +27,7 @@ std::string quote(const std::string& text);
 // Anything but a JSON object gives a null value, in which every look-up finds nothing.
 rapidjson::Document parseObject(const std::string& text);
 
-// Each finds nothing when the member is missing or of another type.
+// Each finds nothing when the member is missing or of another type; a list, also when any of its values is no text.
 std::optional<std::string> findText(const rapidjson::Value& object, const char* name);
 std::optional<std::vector<std::string>> findTexts(const rapidjson::Value& object, const char* name);
 const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name);

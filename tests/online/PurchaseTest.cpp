@@ -371,6 +371,28 @@ TEST_F(Purchase, AnOrderDeliveredAgainIsCreditedOnce) {
     EXPECT_EQ(log.count("A was credited before"), 3);
 }
 
+TEST_F(Purchase, ADamagedListOfCreditedOrdersIsForgottenWholeAndSaidSo) {
+    const struct {
+        const char* order;
+        const char* saved;
+    } cases[] = {
+        {"B", R"({"orders":["A")"},
+        {"C", R"({"orders":"A"})"},
+        {"D", R"({"orders":["A",7]})"},
+    };
+    int64_t credits = 0;
+    for (const auto& c : cases) {
+        engine::store().setString("credited_orders", c.saved);
+        restart();
+        const int said = log.count("credited orders cannot be read");
+        storeApproves(record(c.order));
+        EXPECT_GT(log.count("credited orders cannot be read"), said) << c.saved;
+        EXPECT_EQ(creditsGained(), credits += 100) << c.saved;
+        EXPECT_EQ(engine::store().getString("credited_orders"), fmt::format(R"({{"orders":["{}"]}})", c.order))
+            << "a sound list again, from the first credit on";
+    }
+}
+
 TEST_F(Purchase, ARecordTooLongForTheFileWaitsInTheStoreUntilTheBackendHasIt) {
     const std::string overlong = fmt::format(R"({{"coins":100,"ex":"0","orderID":"long","note":"{}"}})",
                                              std::string(ZYL_Ext_DataStream::kMaxCount, 'x'));
