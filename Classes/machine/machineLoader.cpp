@@ -62,6 +62,29 @@ std::optional<int> longestLadder(const gameData& data) {
     return static_cast<int>(longest);
 }
 
+// What the files leave out of the machine's lists. Pays and names are found by type, and chances by bet, so a gap
+// would give a symbol another's name, a run that pays nothing or a bet another's chance.
+std::optional<std::string> gapsFault(const gameData& data, const rules::MachineShape& shape, int betCount) {
+    for (int run = rules::kShortestRun; run <= shape.reels; ++run) {
+        for (int type = 1; type <= shape.wild(); ++type) {
+            if (!data.findPeiLvData(run, type)) {
+                return fmt::format("{} has no <a{}_{}> for machine {}", gameData::kPaysFile, run, type, shape.machine);
+            }
+        }
+    }
+    for (int type = 1; type <= shape.bonus(); ++type) {
+        if (data.getIconName(type).empty()) {
+            return fmt::format("{} has no name for symbol {} of machine {}", gameData::kIconNameFile, type,
+                               shape.machine);
+        }
+    }
+    if (data.getLevelWinlvCount() < betCount) {
+        return fmt::format("{} has {} win chances for machine {}, which offers {} bets", gameData::kWinChanceFile,
+                           data.getLevelWinlvCount(), shape.machine, betCount);
+    }
+    return std::nullopt;
+}
+
 // The start-up table of levels. A level that needs no experience would be passed on every spin.
 std::optional<std::string> levelsFault(const gameData& data) {
     for (int level = 0; level <= kTopExpLevel; ++level) {
@@ -79,7 +102,10 @@ std::optional<rules::MachineTables> loadMachineTables(int machine) {
     const std::optional<int> betCount = longestLadder(data);
     rules::MachineTables tables = gather(data, machine, betCount.value_or(0));
     std::optional<std::string> fault = levelsFault(data);
-    if (!fault) fault = betCount ? rules::findFault(tables, *betCount) : "a level without usable bets";
+    if (!fault && !betCount) fault = "a level without usable bets";
+    if (!fault) fault = rules::findShapeFault(tables.shape);  // The checks below go by it.
+    if (!fault) fault = gapsFault(data, tables.shape, *betCount);
+    if (!fault) fault = rules::findFault(tables, *betCount);
     if (!fault) return tables;
     engine::logLine("machine %d cannot be played: %s", machine, fault->c_str());
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "map/checkout.h"
 #include "online/priceLadder.h"
 #include "online/talkData.h"
@@ -20,6 +22,13 @@ constexpr float kRowPitch = 62;
 constexpr float kBadgeOverhang = 10;
 constexpr int kZDialog = 10;
 constexpr float kLeaveDelay = 0.1f;
+constexpr int kBestValueRow = 5;
+constexpr int kMostPopularRow = 3;
+// On the stripe of a row, left of its price box.
+constexpr Vec2 kClosedLinePosition{421, 340};
+constexpr float kClosedLineScale = 0.6f;
+constexpr float kClosedLineWidth = 690;
+constexpr const char* kClosedText = "Nothing to buy just now. Please try again later.";
 
 Label* addColumn(Node& panel, const char* font, Vec2 corner, float scale, Vec2 anchor = {1, 0}) {
     Label* label = addLabel(panel, font, "", corner, scale);
@@ -47,32 +56,33 @@ bool buyLayer::initShop(buyShopType type) {
     m_buyButton->setVisible(false);
 
     for (int index = 0; index < kRowCount; ++index) m_rows[index] = buildRow(panel, index);
-    addSprite(panel, "bestbuy.png", {panel.width() + kBadgeOverhang, 462});
-    addSprite(panel, "mostbuy.png", {panel.width() + kBadgeOverhang, 338});
+    // The badges praise a pack, so they go with its row.
+    m_rows[kBestValueRow].parts.push_back(addSprite(panel, "bestbuy.png", {panel.width() + kBadgeOverhang, 462}));
+    m_rows[kMostPopularRow].parts.push_back(addSprite(panel, "mostbuy.png", {panel.width() + kBadgeOverhang, 338}));
+    m_closedLine = addLabel(panel, kWhiteFont, kClosedText, kClosedLinePosition);
+    fitToWidth(*m_closedLine, kClosedLineWidth, kClosedLineScale);
 
     setShopType(type);
-    choiceInfo(m_selectedTag);
     return true;
 }
 
 buyLayer::Row buyLayer::buildRow(Node& panel, int index) {
     const float y = kRowPitch * static_cast<float>(index);
     const float middle = panel.width() / 2;
-    addSprite(panel, "shop_circle.png", {63, y + 149});
-    addSprite(panel, "shop_add.png", {295, y + 148});
-    addSprite(panel, "shop_free.png", {460, y + 146});
-    addSprite(panel, "shop_arrow.png", {764, y + 150});
-    addSprite(panel, "show_line.png", {middle, y + 120});
-
     Row row;
+    row.parts = {addSprite(panel, "shop_circle.png", {63, y + 149}), addSprite(panel, "shop_add.png", {295, y + 148}),
+                 addSprite(panel, "shop_free.png", {460, y + 146}), addSprite(panel, "shop_arrow.png", {764, y + 150}),
+                 addSprite(panel, "show_line.png", {middle, y + 120})};
     row.baseAmount = addColumn(panel, kGoldFont, {270, y + 133}, 0.5f);
     row.caption = addColumn(panel, kWhiteFont, {400, y + 128}, 0.52f);
     row.amount = addColumn(panel, kGoldFont, {696, y + 133}, 0.48f);
     // A row costs the same on both tabs.
-    addColumn(panel, kGoldFont, {820, y + 128}, 0.58f, {0, 0})->setText(priceText(pack(index).price));
+    Label* price = addColumn(panel, kGoldFont, {820, y + 128}, 0.58f, {0, 0});
+    price->setText(priceText(pack(index).price));
     row.icon = panel.addChild(make<Sprite>());
     row.icon->setPosition(725, y + 150);
     row.button = addTaggedButton(panel, "shoptou.png", {middle + 13.9f, y + 152}, kTagFirstRow + index);
+    row.parts.insert(row.parts.end(), {row.baseAmount, row.caption, row.amount, price, row.icon, row.button});
     return row;
 }
 
@@ -81,27 +91,42 @@ const shopMes& buyLayer::pack(int index) const {
     return m_type == gems ? tables->getShopGems(index) : tables->getShopCredits(index);
 }
 
+int buyLayer::packCount() const {
+    const gameData* tables = gameData::getInstance();
+    return m_type == gems ? tables->getShopGemCount() : tables->getShopCreditCount();
+}
+
 void buyLayer::setShopType(buyShopType type) {
     m_type = type;
     m_creditsTab->setFrames(type == credits ? "buycredits_d.png" : "buycredits.png");
     m_gemsTab->setFrames(type == gems ? "buygame_d.png" : "buygame.png");
-    for (int index = 0; const Row& row : m_rows) {
-        const shopMes& shown = pack(index++);
-        row.baseAmount->setText(amountText(shown.baseAmount));
-        row.amount->setText(amountText(shown.amount));
-        row.caption->setText(shown.caption);
-        row.icon->setFrame(fmt::format("shopgoldtype{}_{}.png", static_cast<int>(type), shown.picture));
+    for (int index = 0; index < kRowCount; ++index) {
+        const Row& row = m_rows[index];
+        const bool shown = hasPack(index);
+        for (Node* part : row.parts) part->setVisible(shown);
+        if (!shown) continue;
+        const shopMes& packShown = pack(index);
+        row.baseAmount->setText(amountText(packShown.baseAmount));
+        row.amount->setText(amountText(packShown.amount));
+        row.caption->setText(packShown.caption);
+        row.icon->setFrame(fmt::format("shopgoldtype{}_{}.png", static_cast<int>(type), packShown.picture));
     }
+    m_closedLine->setVisible(packCount() == 0);
+    // The row stays chosen, unless this kind has no pack for it.
+    const int topRow = std::min(packCount(), kRowCount) - 1;
+    choiceInfo(kTagFirstRow + (selectedIndex() >= 0 && selectedIndex() <= topRow ? selectedIndex() : topRow));
 }
 
 void buyLayer::choiceInfo(int tag) {
     m_selectedTag = tag;
+    bool chosen = false;
     for (const Row& row : m_rows) {
-        const bool selected = row.button->tag() == tag;
+        const bool selected = row.button->tag() == tag && row.button->isVisible();
         const char* frame = selected ? "shopchoice.png" : "shoptou.png";
         row.button->setFrames(frame, frame);
-        if (selected) m_buyButton->setVisible(true);
+        chosen = chosen || selected;
     }
+    m_buyButton->setVisible(chosen);
 }
 
 void buyLayer::buttonPressed(Button& sender, TouchPhase phase) {
@@ -116,11 +141,13 @@ void buyLayer::buttonPressed(Button& sender, TouchPhase phase) {
 }
 
 void buyLayer::startBuyItem() {
+    if (!hasPack(selectedIndex())) return;
     const shopMes& chosen = pack(selectedIndex());
     placeOrder({.packType = m_type, .pack = selectedIndex() + 1, .price = chosen.price, .amount = chosen.amount});
 }
 
 void buyLayer::onBuySuccessed() {
+    if (!hasPack(selectedIndex())) return;
     const shopMes& chosen = pack(selectedIndex());
     if (m_type == gems) {
         addGems(chosen.amount, selectedIndex());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "map/popupLayer.h"
 
 struct shopMes;
 
-// The shop: six packs of credits and six of gems. Buying only starts the purchase; the shop stays open.
+// The shop: six packs of credits and six of gems. Buying only starts the purchase; the shop stays open. A row is
+// shown only for a pack that the table has, and buys the very pack it shows.
 class buyLayer : public popupLayer {
 public:
     enum buyShopType : int { credits = 1, gems = 2 };
@@ -38,6 +40,7 @@ private:
     static constexpr int kRowCount = 6;
 
     struct Row {
+        std::vector<engine::Node*> parts;  // All that is hidden when there is no pack for the row.
         engine::Label* baseAmount = nullptr;
         engine::Label* caption = nullptr;
         engine::Label* amount = nullptr;
@@ -48,6 +51,8 @@ private:
     void buttonPressed(engine::Button& sender, engine::TouchPhase phase) override;
     Row buildRow(engine::Node& panel, int index);
     const shopMes& pack(int index) const;
+    int packCount() const;
+    bool hasPack(int index) const { return index >= 0 && index < packCount(); }
     int selectedIndex() const { return m_selectedTag - kTagFirstRow; }
 
     buyShopType m_type = credits;
@@ -56,4 +61,5 @@ private:
     engine::Button* m_creditsTab = nullptr;
     engine::Button* m_gemsTab = nullptr;
     engine::Button* m_buyButton = nullptr;
+    engine::Label* m_closedLine = nullptr;  // When the table gives no packs.
 };

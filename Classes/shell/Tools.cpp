@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 
@@ -15,6 +17,20 @@ template <class Number>
 Number leadingNumber(const std::string& text) {
     Number value{};
     std::istringstream(text) >> value;
+    return value;
+}
+
+template <class Number>
+std::optional<Number> wholeNumber(const std::string& text) {
+    constexpr const char* kBlanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return std::nullopt;
+    const size_t end = text.find_last_not_of(kBlanks) + 1;
+    // from_chars takes no plus sign.
+    const size_t start = first + (text[first] == '+' && end - first > 1 && text[first + 1] != '-' ? 1 : 0);
+    Number value{};
+    const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, value);
+    if (error != std::errc{} || stop != text.data() + end) return std::nullopt;
     return value;
 }
 
@@ -58,6 +74,16 @@ double Tools::str_to_double(const std::string& text) {
 
 float Tools::str_to_float(const std::string& text) {
     return leadingNumber<float>(text);
+}
+
+std::optional<int> Tools::parse_int(const std::string& text) {
+    return wholeNumber<int>(text);
+}
+
+std::optional<double> Tools::parse_double(const std::string& text) {
+    const std::optional<double> value = wholeNumber<double>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
 }
 
 int Tools::float_to_int(float value) {

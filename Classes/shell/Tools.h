@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     static long long str_to_longlong(const std::string& text);
     static double str_to_double(const std::string& text);
     static float str_to_float(const std::string& text);
+    // For table values, where a wrong number must not pass for another: the whole text, blanks aside, is the number.
+    // Empty when it is not, or when it does not fit.
+    static std::optional<int> parse_int(const std::string& text);
+    static std::optional<double> parse_double(const std::string& text);
 
     // Rounds up by the first decimal, to at least 1. Meant for values below 10.
     static int float_to_int(float value);

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kShortestLineGroup = 2;
+constexpr size_t kDifficultyValues = 3;   // Big, normal, easy.
+constexpr size_t kPairFinderValues = 11;  // Five prizes, a spare value, five weights.
+constexpr size_t kDigitWeights = 10;      // One for each digit.
 
 template <class Record>
 const Record& entry(const std::vector<Record>& table, int index, const char* tableName) {
@@ -19,58 +22,57 @@ const Record& entry(const std::vector<Record>& table, int index, const char* tab
     return kEmpty;
 }
 
-// Appends one record for each element that has its valueCount values. False at the first gap that spoils the file.
+// Every record of the elements, or nothing when one of them is spoiled.
 template <class Record>
-bool readRecords(const xmlTable& table, const std::vector<xmlElement>& elements, size_t valueCount,
-                 Record (*read)(const xmlElement&), std::vector<Record>& records,
-                 RecordGap gap = RecordGap::skipsRecord) {
-    for (const xmlElement& element : elements) {
-        if (table.isComplete(element, valueCount, gap)) {
-            records.push_back(read(element));
-        } else if (gap == RecordGap::spoilsFile) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The loaders below give nothing when the file does not parse, or when a gap in a record spoils it.
-template <class Record>
-std::optional<std::vector<Record>> loadRecords(const std::string& file, size_t valueCount,
-                                               Record (*read)(const xmlElement&), RecordGap gap) {
-    const auto table = xmlTable::load(file);
-    if (!table) return std::nullopt;
+std::optional<std::vector<Record>> readRecords(const xmlTable& table, const std::vector<xmlElement>& elements,
+                                               Record (*read)(xmlRecord&)) {
     std::vector<Record> records;
-    if (!readRecords(*table, table->rows(), valueCount, read, records, gap)) return std::nullopt;
+    for (const xmlElement& element : elements) {
+        xmlRecord values(table, element);
+        records.push_back(read(values));
+        if (!values.finish()) return std::nullopt;
+    }
     return records;
 }
 
-// Rows of numbers are all found by their place.
-std::optional<std::vector<std::vector<int>>> loadIntRows(const std::string& file) {
+// Nothing when the file does not parse or a record of it is spoiled.
+template <class Record>
+std::optional<std::vector<Record>> loadRecords(const std::string& file, Record (*read)(xmlRecord&)) {
+    const auto table = xmlTable::load(file);
+    if (!table) return std::nullopt;
+    return readRecords(*table, table->rows(), read);
+}
+
+// Each row a list of counts, at least `fewest` long.
+std::optional<std::vector<std::vector<int>>> loadCountRows(const std::string& file, size_t fewest) {
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
     std::vector<std::vector<int>> rows;
     for (const xmlElement& row : table->rows()) {
-        if (!table->isCompleteList(row, RecordGap::spoilsFile)) return std::nullopt;
-        rows.push_back(row.ints());
+        xmlRecord values(*table, row);
+        rows.push_back(values.counts(fewest));
+        if (!values.finish()) return std::nullopt;
     }
     return rows;
 }
 
-std::optional<std::vector<int>> loadFirstGroup(const std::string& file, int machine) {
+std::optional<std::vector<int>> loadFirstGroup(const std::string& file, int machine, size_t fewest) {
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
     const auto groups = table->groups(machine);
-    if (groups.empty() || !table->isCompleteList(*groups.front(), RecordGap::spoilsFile)) return std::nullopt;
-    return groups.front()->ints();
+    if (groups.empty()) return std::nullopt;
+    xmlRecord values(*table, *groups.front());
+    std::vector<int> counts = values.counts(fewest);
+    if (!values.finish()) return std::nullopt;
+    return counts;
 }
 
-sgCfg readPrize(const xmlElement& row) {
-    return {row.intAt(0), row.intAt(1)};
+sgCfg readPrize(xmlRecord& values) {
+    return {values.count(), values.count()};
 }
 
 std::optional<std::vector<sgCfg>> loadPrizes(const std::string& file) {
-    return loadRecords(file, 2, readPrize, RecordGap::skipsRecord);
+    return loadRecords(file, readPrize);
 }
 
 template <class Table>
@@ -88,35 +90,43 @@ void append(Table& table, const std::optional<Table>& loaded) {
     if (loaded) table.insert(table.end(), loaded->begin(), loaded->end());
 }
 
-lineData readLine(const xmlElement& row) {
-    return {row.intAt(0), {row.intAt(1), row.intAt(2), row.intAt(3), row.intAt(4), row.intAt(5)}};
+// Braced lists read their values from left to right.
+lineData readLine(xmlRecord& values) {
+    return {values.integer(),
+            {values.integer(), values.integer(), values.integer(), values.integer(), values.integer()}};
 }
 
-iconData readDrawTable(const xmlElement& row) {
+iconData readDrawTable(xmlRecord& values) {
     iconData table;
-    for (size_t i = 0; i < iconData::kClassCount; ++i) {
-        const size_t range = iconData::kClassCount + 2 * i;
-        table.weight[i] = row.intAt(i);
-        table.range[i] = {static_cast<float>(row.intAt(range)), static_cast<float>(row.intAt(range + 1))};
+    for (int& weight : table.weight) weight = values.count();
+    for (iconData::Range& range : table.range) {
+        range.x = static_cast<float>(values.count());
+        range.y = static_cast<float>(values.count());
     }
     return table;
 }
 
-levelMessage readLayout(const xmlElement& row) {
-    return {row.intAt(0), row.intAt(1), row.intAt(2), row.intAt(3), row.intAt(4), row.intAt(5)};
+levelMessage readLayout(xmlRecord& values) {
+    return {values.count(), values.count(), values.count(), values.count(), values.count(), values.count()};
 }
 
-lineColor readColor(const xmlElement& row) {
-    const auto byteAt = [&row](size_t i) { return static_cast<uint8_t>(row.intAt(i)); };
-    return {byteAt(0), byteAt(1), byteAt(2)};
+lineColor readColor(xmlRecord& values) {
+    const auto byte = [&values] { return static_cast<uint8_t>(values.integer()); };
+    return {byte(), byte(), byte()};
 }
 
-shopMes readPack(const xmlElement& row) {
-    return {row.intAt(0), row.intAt(1), row.intAt(2), row.children[3].text, row.children[4].text, row.doubleAt(5)};
+shopMes readPack(xmlRecord& values) {
+    return {values.count(), values.count(), values.count(), values.text(), values.text(), values.decimal()};
 }
 
-specialSaleInfo readOfferTier(const xmlElement& row) {
-    return {row.doubleAt(0), row.doubleAt(1), row.doubleAt(2), row.intAt(3), row.intAt(4), Tools::str_to_int(row.key)};
+specialSaleInfo readOfferTier(xmlRecord& values) {
+    return {values.decimal(), values.decimal(), values.decimal(), values.count(), values.count(), values.keyCount()};
+}
+
+std::array<int, kTuningValueCount> readTuning(xmlRecord& values) {
+    std::array<int, kTuningValueCount> tuning{};
+    for (int& value : tuning) value = values.integer();
+    return tuning;
 }
 
 bool isLineGroup(int group) {
@@ -130,13 +140,13 @@ gameData* gameData::getInstance() {
 }
 
 void gameData::loadMachine(int machine) {
-    loadPeiLvData("xml/levelPeilv.xml", machine);
+    loadPeiLvData(kPaysFile, machine);
     loadLevelGold("xml/levelPeiGold.xml");
     loadLevelIcon(fmt::format("xml/levelIcon_{}.xml", machine));
     loadLevelMes("xml/levelMes.xml");
     loadLines(fmt::format("xml/levelLine_{}.xml", machine));
-    loadIconName("xml/iconName.xml", machine);
-    loadLevelWinlv("xml/level12.xml", machine);
+    loadIconName(kIconNameFile, machine);
+    loadLevelWinlv(kWinChanceFile, machine);
     loadDiffWinlv("xml/winLevel.xml", machine);
 }
 
@@ -144,57 +154,73 @@ void gameData::loadPeiLvData(const std::string& file, int machine) {
     m_pays.clear();
     const auto table = xmlTable::load(file);
     if (!table) return;
+    std::map<std::string, int> pays;
     for (const xmlElement* group : table->groups(machine)) {
-        for (const xmlElement& pay : group->children) {
-            if (table->hasText(pay)) m_pays.emplace(pay.name, Tools::str_to_int(pay.text));
-        }
+        xmlRecord values(*table, *group);
+        for (const xmlElement& pay : group->children) pays.emplace(pay.name, values.count());
+        if (!values.finish()) return;
     }
+    m_pays = std::move(pays);
 }
 
 void gameData::loadLevelGold(const std::string& file) {
-    replaceOrEmpty(m_betLadders, loadIntRows(file));
+    replaceOrEmpty(m_betLadders, loadCountRows(file, 1));
 }
 
 void gameData::loadLevelIcon(const std::string& file) {
-    replaceOrEmpty(m_drawTables, loadRecords(file, 3 * iconData::kClassCount, readDrawTable, RecordGap::spoilsFile));
+    replaceOrEmpty(m_drawTables, loadRecords(file, readDrawTable));
 }
 
 void gameData::loadLevelMes(const std::string& file) {
-    replaceOrEmpty(m_layouts, loadRecords(file, 6, readLayout, RecordGap::spoilsFile));
+    replaceOrEmpty(m_layouts, loadRecords(file, readLayout));
 }
 
 void gameData::loadLines(const std::string& file) {
     m_lineGroups = {};
     const auto table = xmlTable::load(file);
     if (!table) return;
+    decltype(m_lineGroups) groups;
     for (const xmlElement& group : table->rows()) {
-        const int number = Tools::str_to_int(group.key);
+        const int number = Tools::parse_int(group.key).value_or(0);
         if (!isLineGroup(number)) continue;
-        readRecords(*table, group.children, 1 + kMaxReels, readLine, m_lineGroups[number - kShortestLineGroup]);
+        // Line i of one group goes with line i of the others, so one spoiled line spoils them all.
+        auto lines = readRecords(*table, group.children, readLine);
+        if (!lines) return;
+        std::vector<lineData>& into = groups[number - kShortestLineGroup];
+        into.insert(into.end(), lines->begin(), lines->end());
     }
+    m_lineGroups = std::move(groups);
 }
 
 void gameData::loadIconName(const std::string& file, int machine) {
     m_iconNames.clear();
     const auto table = xmlTable::load(file);
     if (!table) return;
+    std::vector<std::string> names;
     for (const xmlElement* group : table->groups(machine)) {
-        if (!table->isCompleteList(*group)) continue;
-        for (const xmlElement& name : group->children) m_iconNames.push_back(name.text);
+        xmlRecord values(*table, *group);
+        for (size_t index = 0; index < group->children.size(); ++index) names.push_back(values.text());
+        if (!values.finish()) return;
     }
+    m_iconNames = std::move(names);
 }
 
 void gameData::loadLevelWinlv(const std::string& file, int machine) {
-    replaceOrEmpty(m_winChances, loadFirstGroup(file, machine));
+    replaceOrEmpty(m_winChances, loadFirstGroup(file, machine, 1));
 }
 
 void gameData::loadDiffWinlv(const std::string& file, int machine) {
-    replaceOrEmpty(m_difficulty, loadFirstGroup(file, machine));
+    replaceOrEmpty(m_difficulty, loadFirstGroup(file, machine, kDifficultyValues));
 }
 
 int gameData::getPeiLvData(int count, int type) const {
+    return findPeiLvData(count, type).value_or(0);
+}
+
+std::optional<int> gameData::findPeiLvData(int count, int type) const {
     const auto pay = m_pays.find(fmt::format("a{}_{}", count, type));
-    return pay == m_pays.end() ? 0 : pay->second;
+    if (pay == m_pays.end()) return std::nullopt;
+    return pay->second;
 }
 
 const std::vector<int>& gameData::getLevelGold(int expLevel) const {
@@ -231,34 +257,39 @@ int gameData::getDiffWinlv(const std::string& key) const {
 }
 
 void gameData::loadupLevelExp(const std::string& file) {
-    const auto readLevel = [](const xmlElement& row) { return LevelRow{row.intAt(0), row.intAt(1), row.intAt(2)}; };
-    append(m_levels, loadRecords<LevelRow>(file, 3, readLevel, RecordGap::spoilsFile));
+    const auto readLevel = [](xmlRecord& values) { return LevelRow{values.count(), values.count(), values.count()}; };
+    append(m_levels, loadRecords<LevelRow>(file, readLevel));
 }
 
 void gameData::loadColor(const std::string& file) {
-    append(m_colors, loadRecords(file, 3, readColor, RecordGap::spoilsFile));
+    append(m_colors, loadRecords(file, readColor));
 }
 
 void gameData::loadShopMes(const std::string& file) {
     const auto table = xmlTable::load(file);
     if (!table) return;
+    // A pack is bought by its place, so the shop takes both kinds whole or none.
+    std::vector<shopMes> credits;
+    std::vector<shopMes> gems;
     for (const xmlElement& group : table->rows()) {
         if (group.key != "credits" && group.key != "gems") continue;
-        readRecords(*table, group.children, 6, readPack, group.key == "credits" ? m_creditPacks : m_gemPacks);
+        const auto packs = readRecords(*table, group.children, readPack);
+        if (!packs) return;
+        std::vector<shopMes>& into = group.key == "credits" ? credits : gems;
+        into.insert(into.end(), packs->begin(), packs->end());
     }
+    append(m_creditPacks, std::optional{std::move(credits)});
+    append(m_gemPacks, std::optional{std::move(gems)});
 }
 
 void gameData::loadWeightPeilv(const std::string& file) {
-    const auto table = xmlTable::load(file);
-    if (!table) return;
-    for (const xmlElement& record : table->rows()) {
-        if (!table->isComplete(record, weightaddpeilv.size())) continue;
-        for (size_t i = 0; i < weightaddpeilv.size(); ++i) weightaddpeilv[i] = record.intAt(i);
-    }
+    // The last record is the one that counts.
+    const auto records = loadRecords(file, readTuning);
+    if (records && !records->empty()) weightaddpeilv = records->back();
 }
 
 void gameData::loadSpecialSale(const std::string& file) {
-    replaceOrKeep(m_offerTiers, loadRecords(file, 5, readOfferTier, RecordGap::skipsRecord));
+    replaceOrKeep(m_offerTiers, loadRecords(file, readOfferTier));
 }
 
 int gameData::getLevelExp(int expLevel) const {
@@ -294,7 +325,7 @@ specialSaleInfo gameData::getSpecialSale(double payMaxValue) const {
 }
 
 void gameData::loadSGame5Cfg(const std::string& file) {
-    replaceOrEmpty(m_pairFinderRows, loadIntRows(file));
+    replaceOrEmpty(m_pairFinderRows, loadCountRows(file, kPairFinderValues));
 }
 
 void gameData::loadSGame6Cfg(const std::string& file) {
@@ -310,7 +341,7 @@ void gameData::loadSGame11Cfg(const std::string& file) {
 }
 
 void gameData::loadSlotsGameCfg(const std::string& file) {
-    replaceOrKeep(m_digitBonusRows, loadIntRows(file));
+    replaceOrKeep(m_digitBonusRows, loadCountRows(file, kDigitWeights));
 }
 
 const std::vector<int>& gameData::getSGame5Cfg(int number) const {

@@ -1,19 +1,24 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/gameRecords.h"
 
 // Every XML table of the game. Files are read by position; element names matter only for the pay multipliers.
-// A record that lacks a value is logged with its file and line. Where records are found by their place (levels,
-// colours, bet ladders, layouts, draw tables, a machine's chances and the rows of the pair finder and the digit
-// bonus), the file then counts as one that does not parse; elsewhere the record is skipped. An index outside a table is
-// logged and gives an empty record.
+// A file is taken whole or not at all: a value that is missing, blank, or not a whole number in range where one is
+// meant, is logged with its file and line, and the file then counts as one that does not parse. An index outside a
+// table is logged and gives an empty record.
 class gameData {
 public:
     static gameData* getInstance();
+
+    // The machine's tables that its loader names when they leave something out.
+    static constexpr const char* kPaysFile = "xml/levelPeilv.xml";
+    static constexpr const char* kIconNameFile = "xml/iconName.xml";
+    static constexpr const char* kWinChanceFile = "xml/level12.xml";
 
     // The tables of one machine. Each loader empties its table first. Machines count from 1.
     void loadPeiLvData(const std::string& file, int machine);
@@ -29,6 +34,8 @@ public:
 
     // The multiplier for count symbols of a type on a line; 0 when they pay nothing.
     int getPeiLvData(int count, int type) const;
+    // The same, but empty when the table has no such pay.
+    std::optional<int> findPeiLvData(int count, int type) const;
     // The bet ladder of an experience level.
     const std::vector<int>& getLevelGold(int expLevel) const;
     // 0: losing spins, 1: normal wins, 2: big wins.
@@ -64,6 +71,8 @@ public:
     int getColorCount() const { return static_cast<int>(m_colors.size()); }
     const shopMes& getShopCredits(int index) const;
     const shopMes& getShopGems(int index) const;
+    int getShopCreditCount() const { return static_cast<int>(m_creditPacks.size()); }
+    int getShopGemCount() const { return static_cast<int>(m_gemPacks.size()); }
     // The last tier whose pay tier is reached. Without one the record is all zeros, so no offer starts.
     specialSaleInfo getSpecialSale(double payMaxValue) const;
 

@@ -11,16 +11,7 @@ struct xmlElement {
     std::string text;
     int line = 0;
     std::vector<xmlElement> children;
-
-    // The text of child i as a number. The caller has checked the record with xmlTable::isComplete.
-    int intAt(size_t i) const;
-    double doubleAt(size_t i) const;
-    std::vector<int> ints() const;
 };
-
-// What a record that lacks a value costs. Where records are found by their place in the file, leaving one out would
-// hand its place to the next, so the whole file is refused.
-enum class RecordGap { skipsRecord, spoilsFile };
 
 class xmlTable {
 public:
@@ -29,20 +20,50 @@ public:
 
     // The children of the root.
     const std::vector<xmlElement>& rows() const { return m_root.children; }
-    // The rows whose first attribute reads as this number.
+    // The rows whose first attribute is this number.
     std::vector<const xmlElement*> groups(int number) const;
 
-    // Whether the record starts with that many values that all have text. Logs the file and line when it does not,
-    // and what the gap costs.
-    bool isComplete(const xmlElement& record, size_t valueCount, RecordGap gap = RecordGap::skipsRecord) const;
-    // The same for a list of any length but 0.
-    bool isCompleteList(const xmlElement& record, RecordGap gap = RecordGap::skipsRecord) const;
-    // For a value that stands alone.
-    bool hasText(const xmlElement& value) const;
+    const std::string& file() const { return m_file; }
 
 private:
-    void logGap(int line, const std::string& gap, RecordGap cost) const;
-
     std::string m_file;
     xmlElement m_root;
+};
+
+// Reads the values of one record in their order. Tables are read by place, so a value that is missing, blank or not
+// a number of its kind would hand its meaning to another: the first such value spoils the record, and `finish` logs
+// it with the file and the line.
+class xmlRecord {
+public:
+    xmlRecord(const xmlTable& table, const xmlElement& record) : m_table(table), m_record(record) {}
+
+    // A whole number of 0 or more: amounts, weights, pays, types.
+    int count();
+    // A whole number of either sign.
+    int integer();
+    double decimal();
+    // Text as it stands, but not none.
+    std::string text();
+    // Every value that has not been read yet, as counts; there must be at least `fewest`.
+    std::vector<int> counts(size_t fewest);
+    // The record's first attribute, as a count.
+    int keyCount();
+
+    // True when every value read was there and right; otherwise logs the first fault and gives false.
+    [[nodiscard]] bool finish() const;
+
+private:
+    // The next value, or null when the record has no more.
+    const xmlElement* next();
+    void fault(const xmlElement& at, std::string what);
+    // False, and a fault when it is there, for a value that is missing or blank.
+    bool hasText(const xmlElement* at);
+    template <class Number>
+    Number number(std::optional<Number> value, const xmlElement* at, const char* kind);
+
+    const xmlTable& m_table;
+    const xmlElement& m_record;
+    size_t m_read = 0;
+    int m_faultLine = 0;
+    std::string m_fault;
 };

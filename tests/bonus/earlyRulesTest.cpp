@@ -94,7 +94,7 @@ TEST_F(OwnTable, SkiRacePaysEachRaceFromItsRowUntilThePlaceIsTooLow) {
         std::vector<int> places;  // The last one ends the game.
         int64_t total;
     };
-    write(SkiRace::kTable, {{5, 4, 3, 2, 1}, {50, 40, 30, 20, 10}, {500, 400}, {5000, 4000, 3000}});
+    write(SkiRace::kTable, {{5, 4, 3, 2, 1}, {50, 40, 30, 20, 10}, {500, 400, 0, 0, 0}, {5000, 4000, 3000, 0, 0}});
     for (const Case& c :
          {Case{{5, 5}, 11}, Case{{1, 4, 4}, 25}, Case{{2, 1, 2, 3}, 3454}, Case{{1, 1, 1, 2, 1}, 4555}}) {
         SkiRace game = SkiRace::load(1, 3).value();

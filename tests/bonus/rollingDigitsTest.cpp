@@ -13,6 +13,14 @@
 
 namespace {
 
+// A row of the digit table: a weight for each digit, 0 for those not given.
+std::string digitRow(std::vector<int> weights, size_t digits = 10) {
+    weights.resize(std::max(weights.size(), digits));
+    std::string row = "<place>";
+    for (const int weight : weights) row += "<w>" + std::to_string(weight) + "</w>";
+    return row + "</place>";
+}
+
 constexpr int kLowest = LoadedDice::kLowest;
 constexpr int kHighest = LoadedDice::kHighest;
 
@@ -201,7 +209,8 @@ TEST(DigitScene, TooFewGemsOpenTheShopAndUnlockNothing) {
 }
 
 TEST(DigitScene, WithoutUsableWeightsItRefusesTheSpinAndKeepsTheUnlock) {
-    for (const char* table : {"<digits/>", "<digits><place><w>-1</w><w>50</w></place></digits>"}) {
+    // No rows, and a row with a weight for an eleventh digit.
+    for (const std::string& table : {std::string("<digits/>"), "<digits>" + digitRow({}, 11) + "</digits>"}) {
         DigitPlayer game(5);
         game.replaceAsset(bonus::kDigitWeightsFile, table);
         game.openDigits();
@@ -218,20 +227,20 @@ TEST(DigitScene, WithoutUsableWeightsItRefusesTheSpinAndKeepsTheUnlock) {
 TEST(DigitRules, ADigitNeedsARunningWeightAboveTheRoll) {
     TestBonus game(1);
     const struct {
-        const char* weights;
+        std::vector<int> weights;
         int roll;
         int64_t prize;
     } cases[] = {
-        {"<w>0</w><w>40</w><w>60</w>", 39, 100'007},
-        {"<w>0</w><w>40</w><w>60</w>", 40, 200'007},
-        {"<w>0</w><w>40</w><w>60</w>", 100, 7},
-        {"<w>0</w><w>0</w>", 1, 7},
+        {{0, 40, 60}, 39, 100'007},
+        {{0, 40, 60}, 40, 200'007},
+        {{0, 40, 60}, 100, 7},
+        {{}, 1, 7},
     };
     for (const auto& c : cases) {
-        game.replaceAsset(bonus::kDigitWeightsFile, std::string("<d><p>") + c.weights + "</p></d>");
+        game.replaceAsset(bonus::kDigitWeightsFile, "<d>" + digitRow(c.weights) + "</d>");
         gameData::getInstance()->loadSlotsGameCfg(bonus::kDigitWeightsFile);
         const bonus::Dice dice = LoadedDice::of({7, c.roll});
-        EXPECT_EQ(bonus::drawDigitPrize(6, dice, dice), c.prize) << c.weights << " " << c.roll;
+        EXPECT_EQ(bonus::drawDigitPrize(6, dice, dice), c.prize) << testing::PrintToString(c.weights) << " " << c.roll;
     }
 }
 

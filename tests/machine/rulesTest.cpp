@@ -191,6 +191,7 @@ TEST(MachineTables, RefuseWhatCannotBePlayed) {
         {[](MachineTables& t) { t.shape.plainTypes = 2'000'000'000; }, "plain symbols"},
         {[](MachineTables& t) { t.shape.wildPieces = -4; }, "wild pieces"},
         {[](MachineTables& t) { t.lines[1].clear(); }, "too few lines"},
+        {[](MachineTables& t) { t.shape.lineCount = 2; }, "2 lines to play but 1 in the table"},
         {[](MachineTables& t) { t.lines[2][0][4] = 4; }, "bad row"},
         {[](MachineTables& t) { t.lines[0][0][4] = 0; }, "bad row"},
         {[](MachineTables& t) { t.lines[0][0][2] = -1; }, "bad row"},

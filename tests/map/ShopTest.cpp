@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/core/Clock.h"
 #include "map/buyLayer.h"
 #include "map/checkout.h"
@@ -42,6 +44,49 @@ TEST(Shop, EveryPackPaysWhatItsRowShows) {
     game.comeBack();
     EXPECT_TRUE(game.restsAt(credits));
     EXPECT_TRUE(game.shows(amountText(gems)));
+}
+
+// The shop's table with a part of it taken out.
+std::string shopTableWithout(const std::string& part) {
+    std::ifstream stream(ROAMWELL_SOURCE_DIR "/Resources/xml/buyInfoMes.xml");
+    std::string text{std::istreambuf_iterator<char>(stream), {}};
+    return text.erase(text.find(part), part.size());
+}
+
+TEST(Shop, ARowIsShownOnlyForAPackOfTheTableAndBuysThatPack) {
+    // One value fewer would shift every pack after it into another's row.
+    {
+        MapGame game({.saved = {{"save_gold", "1000"}}, .launch = false});
+        game.replaceAsset("xml/buyInfoMes.xml", shopTableWithout("<extra>50%</extra>"));
+        game.launch();
+        game.arrive();
+        game.press("menubuy.png");
+        EXPECT_TRUE(game.shows("Nothing to buy just now. Please try again later."));
+        EXPECT_TRUE(game.findFrames("shoptou.png").empty() && game.findFrames("shopchoice.png").empty());
+        EXPECT_EQ(game.findFrame("buybut.png"), nullptr);
+        game.tap("buygame.png");
+        EXPECT_EQ(game.findFrame("buybut.png"), nullptr);
+        EXPECT_TRUE(game.restsAt(1000));
+    }
+    // A table of five credit packs: the top row has none to show, so the one below it is chosen, and buys its own.
+    {
+        MapGame game({.saved = {{"save_gold", "1000"}}, .launch = false});
+        const std::string chest = shopTableWithout("");
+        const size_t start = chest.find("<pack>", chest.find("<amount>262500000"));
+        game.replaceAsset("xml/buyInfoMes.xml",
+                          chest.substr(0, start) + chest.substr(chest.find("</pack>", start) + 7));
+        game.launch();
+        game.arrive();
+        game.press("menubuy.png");
+        EXPECT_EQ(game.findFrames("shop_add.png").size(), 5u);
+        EXPECT_FALSE(game.shows(amountText(900'000'000)));
+        EXPECT_TRUE(game.shows(amountText(262'500'000)));
+        game.press("buybut.png");
+        EXPECT_TRUE(game.restsAt(1000 + 262'500'000));
+
+        game.tap("buygame.png");  // The gems keep all six.
+        EXPECT_EQ(game.findFrames("shop_add.png").size(), 6u);
+    }
 }
 
 TEST(Shop, ARefusedPurchasePaysNothingAndCanBeTriedAgain) {

@@ -38,7 +38,16 @@ TEST(SpoiledTables, CloseTheMachineWithAReason) {
          "a class of types"},
         // Machine 1 would otherwise take the layout of machine 2.
         {"xml/levelMes.xml", [](std::string& text) { replaceValue(text, "<reels>", ""); }, "0 reels"},
-        {"xml/levelPeilv.xml", [](std::string& text) { text.resize(text.size() / 2); }, "no line pays"},
+        {"xml/levelPeilv.xml", [](std::string& text) { text.resize(text.size() / 2); }, "has no <a3_1> for machine 1"},
+        // Five of the top symbol would pay nothing.
+        {"xml/levelPeilv.xml", [](std::string& text) { text.erase(text.find("<a5_12>"), 18); },
+         "has no <a5_12> for machine 1"},
+        {"xml/levelPeilv.xml", [](std::string& text) { replaceValue(text, "<a5_12>", ""); },
+         "<a5_12> of <machine> has no text"},
+        {"xml/levelPeilv.xml", [](std::string& text) { replaceValue(text, "<a5_12>", "two"); },
+         "<a5_12> of <machine> is \"two\""},
+        {"xml/levelPeilv.xml", [](std::string& text) { replaceValue(text, "<a3_1>", "99999999999"); },
+         "<a3_1> of <machine> is \"99999999999\""},
         // Without its levels a machine would level up on every spin.
         {"xml/levelExp.xml", [](std::string& text) { replaceValue(text, "<level id=\"37\"><need>", ""); },
          "level 0 needs no experience"},

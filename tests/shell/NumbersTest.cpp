@@ -46,6 +46,39 @@ TEST(Numbers, ATextGivesTheNumberItStartsWith) {
     EXPECT_FLOAT_EQ(Tools::setFontScale("1,234,567,890", 0.5f, 0.05f, 9), 0.3f);
 }
 
+// A table value is the whole text or nothing: "12abc" must not pass for 12, nor 99999999999 for the largest int.
+TEST(Numbers, ATableValueIsAWholeNumberInRangeOrNone) {
+    for (const auto& [text, value] :
+         std::initializer_list<std::pair<const char*, std::optional<int>>>{{"42", 42},
+                                                                           {" -7\n", -7},
+                                                                           {"+5", 5},
+                                                                           {"2147483647", 2147483647},
+                                                                           {"-2147483648", -2147483648},
+                                                                           {"2147483648", std::nullopt},
+                                                                           {"99999999999", std::nullopt},
+                                                                           {"", std::nullopt},
+                                                                           {" ", std::nullopt},
+                                                                           {"two", std::nullopt},
+                                                                           {"1.5", std::nullopt},
+                                                                           {"12abc", std::nullopt},
+                                                                           {"1 2", std::nullopt},
+                                                                           {"+-5", std::nullopt},
+                                                                           {"0x10", std::nullopt}}) {
+        EXPECT_EQ(Tools::parse_int(text), value) << '"' << text << '"';
+    }
+    for (const auto& [text, value] :
+         std::initializer_list<std::pair<const char*, std::optional<double>>>{{"99.99", 99.99},
+                                                                              {" 4 ", 4.0},
+                                                                              {"99999999999", 99999999999.0},
+                                                                              {"1e999", std::nullopt},
+                                                                              {"inf", std::nullopt},
+                                                                              {"nan", std::nullopt},
+                                                                              {"4.99$", std::nullopt},
+                                                                              {"", std::nullopt}}) {
+        EXPECT_EQ(Tools::parse_double(text), value) << '"' << text << '"';
+    }
+}
+
 TEST(Counters, ACountUpEndsExactlyAndWithinSeconds) {
     for (const int64_t amount : {int64_t{1}, int64_t{100}, int64_t{999}, int64_t{12'345'678}, Limits::max()}) {
         int64_t pending = amount;

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Tables, GroupsArePickedByTheirFirstAttribute) {
     tables.loadPeiLvData(file(group("2", "<a5_3>40</a5_3>") + group("1", "<a4_3>9</a4_3>") +
-                              group("2", "<a5_3>1</a5_3><a3_10>12abc</a3_10>")),
+                              group("2", "<a5_3>1</a5_3><a3_10> 12 </a3_10>")),
                          2);
     EXPECT_EQ(tables.getPeiLvData(5, 3), 40);
     EXPECT_EQ(tables.getPeiLvData(3, 10), 12);
@@ -74,65 +74,82 @@ TEST_F(Tables, TheOfferIsTheHighestTierReached) {
     }
 }
 
-TEST_F(Tables, AShortOrBlankRecordIsReportedAndSkippedWhereRecordsStandAlone) {
-    struct Case {
-        const char* name;
-        int values;
-        void (gameData::*load)(const std::string&);
-        std::function<int()> firstValue;
-        const char* groupKey = nullptr;
-    };
-    const Case cases[] = {
-        {"offers", 5, &gameData::loadSpecialSale, [&] { return tables.getSpecialSale(9).credits; }},
-        {"tuning", 38, &gameData::loadWeightPeilv, [&] { return tables.weightaddpeilv[0]; }},
-        {"prizes", 2, &gameData::loadSGame6Cfg, [&] { return tables.getCfg6(1).first; }},
-        {"lines", 6, &gameData::loadLines, [&] { return tables.getLinesData(5)->at(0).rows[0]; }, "5"},
-        {"packs", 6, &gameData::loadShopMes, [&] { return tables.getShopGems(0).amount; }, "gems"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LogCapture lines;
-        const std::string allButOne = repeated("1", c.values - 1);
-        const std::string records = record(allButOne) + record(repeated("7", c.values)) + record(allButOne + "_");
-        std::invoke(c.load, tables, file(c.groupKey ? group(c.groupKey, records) : records));
-        EXPECT_EQ(c.firstValue(), 7);
-        EXPECT_THAT(lines.lines(), ElementsAre(HasSubstr("table.xml:1"), HasSubstr("table.xml:3")));
-    }
-}
-
-// Leaving out a record would hand its place, and so its level, machine or digit, to the next one.
-TEST_F(Tables, AShortOrBlankRecordSpoilsATableReadByPlace) {
+// Tables are read by place: leaving out a record, or a value, would hand its place, and so its level, machine, line,
+// pack or digit, to the next one. A value that is no whole number in range is as bad as none.
+TEST_F(Tables, ARecordThatIsShortBlankOrNotANumberSpoilsTheWholeTable) {
     const auto firstOf = [](const std::vector<int>& row) { return row.empty() ? 0 : row.front(); };
+    const auto onlyOne = [](int i, int value) { return i == 0 ? value : 0; };
     struct Case {
         const char* name;
         int values;
         void (gameData::*load)(const std::string&);
         std::function<int(int)> valueAt;
         bool keepsWhatItHad;
+        const char* groupKey = nullptr;
+        int wholeNumberAt = -1;  // A value that must be a whole number; from the end when negative.
     };
     const Case cases[] = {
         {"layouts", 6, &gameData::loadLevelMes, [&](int i) { return tables.getLevelLine(i + 1); }, false},
         {"draw tables", 24, &gameData::loadLevelIcon, [&](int i) { return tables.getIconData(i).weight[0]; }, false},
         {"bet ladders", 1, &gameData::loadLevelGold, [&](int i) { return firstOf(tables.getLevelGold(i)); }, false},
-        {"pair finder", 1, &gameData::loadSGame5Cfg, [&](int i) { return firstOf(tables.getSGame5Cfg(i + 1)); }, false},
+        {"pair finder", 11, &gameData::loadSGame5Cfg, [&](int i) { return firstOf(tables.getSGame5Cfg(i + 1)); },
+         false},
+        {"prizes", 2, &gameData::loadSGame6Cfg, [&](int i) { return tables.getCfg6(i + 1).first; }, false},
+        {"lines", 6, &gameData::loadLines,
+         [&](int i) { return i < std::ssize(*tables.getLinesData(5)) ? tables.getLinesData(5)->at(i).id : 0; }, false,
+         "5"},
         {"levels", 3, &gameData::loadupLevelExp, [&](int i) { return tables.getLevelExp(i); }, true},
         {"colours", 3, &gameData::loadColor,
          [&](int i) { return i < tables.getColorCount() ? tables.getColor(i).r : 0; }, true},
-        {"digit rows", 1, &gameData::loadSlotsGameCfg, [&](int i) { return firstOf(tables.getSlotsGameCfg(i)); }, true},
+        {"digit rows", 10, &gameData::loadSlotsGameCfg, [&](int i) { return firstOf(tables.getSlotsGameCfg(i)); },
+         true},
+        {"flowers", 2, &gameData::loadSGame10Cfg, [&](int i) { return tables.getCfg10(i).first; }, true},
+        {"packs", 6, &gameData::loadShopMes,
+         [&](int i) { return i < tables.getShopGemCount() ? tables.getShopGems(i).baseAmount : 0; }, true, "gems", 0},
+        {"offers", 5, &gameData::loadSpecialSale, [&](int i) { return onlyOne(i, tables.getSpecialSale(100).credits); },
+         true},
+        {"tuning", 38, &gameData::loadWeightPeilv, [&](int i) { return onlyOne(i, tables.weightaddpeilv[0]); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::invoke(c.load, tables, file(record(repeated("7", c.values))));
+        const auto load = [&](const std::string& records) {
+            std::invoke(c.load, tables, file(c.groupKey ? group(c.groupKey, records) : records));
+        };
+        load(record(repeated("7", c.values)));
         const LogCapture lines;
-        const std::string gap = repeated("8", c.values - 1);
-        for (const std::string& spoiled : {gap, gap + "_"}) {
-            std::invoke(c.load, tables, file(record(repeated("8", c.values)) + record(spoiled) + record(gap + "9")));
+        const int at = c.wholeNumberAt < 0 ? c.values + c.wholeNumberAt : c.wholeNumberAt;
+        const auto replaced = [&](const std::string& value) {
+            return repeated("8", at) + value + " " + repeated("8", c.values - at - 1);
+        };
+        const std::string spoiled[] = {replaced(""), replaced("_"), replaced("two"), replaced("1.5"),
+                                       replaced("99999999999")};
+        for (const std::string& values : spoiled) {
+            SCOPED_TRACE(values);
+            load(record(repeated("8", c.values)) + record(values) + record(replaced("9")));
             EXPECT_EQ(c.valueAt(0), c.keepsWhatItHad ? 7 : 0);
             EXPECT_EQ(c.valueAt(1), 0);
         }
-        EXPECT_EQ(lines.count("table.xml:2: "), 2);
-        EXPECT_EQ(lines.count("nothing of the file is taken"), 2);
+        EXPECT_EQ(lines.count("table.xml:2: "), std::ssize(spoiled));
+        EXPECT_EQ(lines.count("nothing of the file is taken"), std::ssize(spoiled));
     }
+}
+
+// Counts are never negative; a few values, such as the tuning and the rows of a line, may be.
+TEST_F(Tables, ACountMayNotBeNegative) {
+    tables.loadLines(file(group("5", record("1 -1 1 1 -1 -1"))));
+    EXPECT_THAT(tables.getLinesData(5)->at(0).rows, ElementsAre(-1, 1, 1, -1, -1));
+    tables.loadWeightPeilv(file(record(repeated("-3", 38))));
+    EXPECT_EQ(tables.weightaddpeilv[37], -3);
+
+    const LogCapture lines;
+    tables.loadLevelGold(file(record("50 -100")));
+    tables.loadPeiLvData(file(group("1", "<a3_1>2</a3_1><a4_1>-5</a4_1>")), 1);
+    tables.loadSpecialSale(file(record("0 1 2 100 50", "-1")));
+    EXPECT_EQ(tables.getLevelGold(0).size(), 0u);
+    EXPECT_EQ(tables.findPeiLvData(3, 1), std::nullopt);
+    EXPECT_EQ(tables.getSpecialSale(0).credits, 0);
+    EXPECT_EQ(lines.count("not a whole number of 0 or more"), 2);
+    EXPECT_EQ(lines.count("has \"-1\" for its number"), 1);
 }
 
 TEST_F(Tables, AFileThatDoesNotParseEmptiesSomeTablesAndKeepsOthers) {

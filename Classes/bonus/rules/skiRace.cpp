@@ -1,7 +1,5 @@
 #include "bonus/rules/skiRace.h"
 
-#include <algorithm>
-
 #include "bonus/rules/stake.h"
 #include "shell/xmlTable.h"
 
@@ -14,8 +12,9 @@ std::optional<SkiRace> SkiRace::load(int64_t bet, int bonusCount) {
     SkiRace game;
     game.m_stake = bet * doublingFactor(bonusCount);
     for (const xmlElement& race : table->rows()) {
-        const std::vector<int>& row = game.m_multipliers.emplace_back(race.ints());
-        if (!row.empty() && std::ranges::min(row) < 0) return std::nullopt;
+        xmlRecord places(*table, race);
+        game.m_multipliers.push_back(places.counts(kSkiers));
+        if (!places.finish()) return std::nullopt;
     }
     return game;
 }

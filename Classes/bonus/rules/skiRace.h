@@ -18,7 +18,7 @@ public:
     // The place, from 1, of each track's skier.
     using Places = std::array<int, kSkiers>;
 
-    // Reads the table afresh. Nothing when it does not parse, has no race or has a negative prize.
+    // Reads the table afresh. Nothing when it does not parse, has no race, or a race does not pay every place.
     [[nodiscard]] static std::optional<SkiRace> load(int64_t bet, int bonusCount);
 
     [[nodiscard]] static int drawPlace(Dice dice);

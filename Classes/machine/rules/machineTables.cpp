@@ -22,6 +22,10 @@ Fault linesFault(const MachineTables& tables) {
     const MachineShape& shape = tables.shape;
     const size_t played = tables.linesFor(shape.reels).size();
     if (played == 0) return "no pay lines";
+    // The screen tells the player how many lines are played.
+    if (std::ssize(tables.linesFor(shape.reels)) != shape.lineCount) {
+        return fmt::format("{} lines to play but {} in the table", shape.lineCount, played);
+    }
     for (int run = kShortestRun; run <= shape.reels; ++run) {
         const std::vector<PayLine>& lines = tables.linesFor(run);
         if (lines.size() < played) return fmt::format("too few lines for runs of {}", run);
