@@ -78,6 +78,10 @@ std::optional<std::string> gapsFault(const gameData& data, const rules::MachineS
                                shape.machine);
         }
     }
+    // Without them no spin would ever draw from the win tables.
+    if (data.getDiffWinlvCount() == 0) {
+        return fmt::format("{} has no win shares for machine {}", gameData::kWinShareFile, shape.machine);
+    }
     if (data.getLevelWinlvCount() < betCount) {
         return fmt::format("{} has {} win chances for machine {}, which offers {} bets", gameData::kWinChanceFile,
                            data.getLevelWinlvCount(), shape.machine, betCount);

@@ -147,7 +147,7 @@ void gameData::loadMachine(int machine) {
     loadLines(fmt::format("xml/levelLine_{}.xml", machine));
     loadIconName(kIconNameFile, machine);
     loadLevelWinlv(kWinChanceFile, machine);
-    loadDiffWinlv("xml/winLevel.xml", machine);
+    loadDiffWinlv(kWinShareFile, machine);
 }
 
 void gameData::loadPeiLvData(const std::string& file, int machine) {

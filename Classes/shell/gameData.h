@@ -19,6 +19,7 @@ public:
     static constexpr const char* kPaysFile = "xml/levelPeilv.xml";
     static constexpr const char* kIconNameFile = "xml/iconName.xml";
     static constexpr const char* kWinChanceFile = "xml/level12.xml";
+    static constexpr const char* kWinShareFile = "xml/winLevel.xml";
 
     // The tables of one machine. Each loader empties its table first. Machines count from 1.
     void loadPeiLvData(const std::string& file, int machine);
@@ -55,6 +56,7 @@ public:
     int getLevelWinlvCount() const { return static_cast<int>(m_winChances.size()); }
     // "big", "normal" or "easy".
     int getDiffWinlv(const std::string& key) const;
+    int getDiffWinlvCount() const { return static_cast<int>(m_difficulty.size()); }
 
     // Start-up tables. The first three append, so they are loaded once.
     void loadupLevelExp(const std::string& file);

@@ -48,6 +48,9 @@ TEST(SpoiledTables, CloseTheMachineWithAReason) {
          "<a5_12> of <machine> is \"two\""},
         {"xml/levelPeilv.xml", [](std::string& text) { replaceValue(text, "<a3_1>", "99999999999"); },
          "<a3_1> of <machine> is \"99999999999\""},
+        // Every spin that may win would draw from the losing table.
+        {"xml/winLevel.xml", [](std::string& text) { text.replace(text.find("id=\"1\""), 6, "id=\"\""); },
+         "xml/winLevel.xml has no win shares for machine 1"},
         // Without its levels a machine would level up on every spin.
         {"xml/levelExp.xml", [](std::string& text) { replaceValue(text, "<level id=\"37\"><need>", ""); },
          "level 0 needs no experience"},
