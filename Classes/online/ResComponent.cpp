@@ -145,7 +145,10 @@ bool ResComponent::buyCoin(int type, int pack, int channel) {
     OpenOrders open = savedOpenOrders();
     const OpenOrder& order =
         addOpenOrder(open, exCode, levelData::getInstace()->specialSaleBuy, stageTools::getSystemTime());
-    saveOpenOrders(open);  // In the frame that sends it: the answer may come to the next run.
+    saveOpenOrders(open);
+    // On the disk before the store has it: the system may end the game as the store's screen comes up, and the answer
+    // then comes to the next run.
+    engine::store().flush();
     SDKManager::getInstance()->payToBuyCoin(amount, productId, std::to_string(exCode), channel, kStoreRate, order.id);
     showWaitDlg(kStoreWaitSeconds);
     return true;
