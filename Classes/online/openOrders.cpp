@@ -93,11 +93,16 @@ const OpenOrder& addOpenOrder(OpenOrders& open, int exCode, bool fromOffer, int6
 std::optional<OpenOrder> settleOpenOrder(OpenOrders& open, const std::optional<std::string>& id,
                                          std::optional<int> exCode, bool approved) {
     auto& orders = open.orders;
+    const auto ofPack = [&](const OpenOrder& o) { return !exCode || o.exCode == *exCode; };
     auto order = orders.end();
     if (id) {
+        // An order of another pack is not the one this answer pays, and waits for its own.
         order = std::ranges::find(orders, *id, &OpenOrder::id);
+        if (order != orders.end() && !ofPack(*order)) order = orders.end();
     } else if (exCode) {
-        order = std::ranges::find_if(orders, [&](const OpenOrder& o) { return o.exCode == *exCode && !o.refused; });
+        order = std::ranges::find_if(orders, [&](const OpenOrder& o) { return ofPack(o) && !o.refused; });
+        // With none other of its pack open, an approval is that of an order refused before, such as a pending payment.
+        if (order == orders.end() && approved) order = std::ranges::find_if(orders, ofPack);
     }
     if (order == orders.end()) return std::nullopt;
 

@@ -12,7 +12,7 @@ struct OpenOrder {
     std::string id;  // The game's own. The Java side echoes it with the answer.
     int exCode = 0;
     bool fromOffer = false;
-    // Only its own id still finds it: a store may yet approve an order it once refused, such as a pending payment.
+    // A store may yet approve an order it once refused, such as a pending payment.
     bool refused = false;
 };
 
@@ -31,7 +31,8 @@ std::string toText(const OpenOrders& open);
 // was lost.
 const OpenOrder& addOpenOrder(OpenOrders& open, int exCode, bool fromOffer, int64_t nowMillis);
 
-// The order an answer is for: that of its own id, or else the oldest of its pack still open, as a store answers in the
-// order asked. An approval closes it; a refusal marks it refused.
+// The order an answer is for: that of its own id when it is of the answer's pack, or else the oldest of its pack not
+// refused, as a store answers in the order asked; an approval with none such takes the oldest refused. An approval
+// closes it; a refusal marks it refused.
 std::optional<OpenOrder> settleOpenOrder(OpenOrders& open, const std::optional<std::string>& id,
                                          std::optional<int> exCode, bool approved);

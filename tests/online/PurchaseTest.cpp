@@ -228,6 +228,8 @@ std::vector<AnswerCase> answerCases() {
         {"ShopRefusedThenOfferApproved", {kPlaceShop, kPlaceOffer, kRefuseShop, kApproveOffer}, true, false, true},
         {"OfferRefusedThenApproved", {kPlaceOffer, kRefuseOffer, kApproveOffer}, true, false, true},
         {"WithoutIdsInTheOrderAsked", {kPlaceOffer, kPlaceShop, kRefuseOffer, kApproveShop}, false, true, false},
+        {"WithoutIdsShopRefusedThenOffer", {kPlaceShop, kPlaceOffer, kRefuseShop, kApproveOffer}, false, false, true},
+        {"WithoutIdsOfferRefusedThenApproved", {kPlaceOffer, kRefuseOffer, kApproveOffer}, false, false, true},
     };
     std::vector<AnswerCase> all;
     for (const AnswerCase& c : cases) {
@@ -243,6 +245,22 @@ INSTANTIATE_TEST_SUITE_P(, Answers, testing::ValuesIn(answerCases()), [](const a
     const int restartAfter = test.param.restartAfter;
     return std::string(test.param.name) + (restartAfter < 0 ? "" : "_RestartAfter" + std::to_string(restartAfter + 1));
 });
+
+TEST_F(Purchase, AnAnswerThatNamesAnOrderOfAnotherPackLeavesThatOrderOpen) {
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    const SentOrder offerOrder = sentOrder();
+    SentOrder gems = {.gameOrder = offerOrder.gameOrder, .money = 12, .ex = "6"};
+    storeApproves(answerTo(gems, "gems"));
+    storeRefuses(answerTo(gems, "gems"));
+    EXPECT_EQ(gemsGained(), 12) << "paid as the pack it names";
+    EXPECT_EQ(creditsGained(), 0);
+    EXPECT_THAT(heard->take(), IsEmpty());
+
+    storeApproves(answerTo(offerOrder, "offer"));
+    EXPECT_EQ(creditsGained(), offer.credits);
+    EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
+}
 
 TEST_F(Purchase, DamagedOpenOrdersAreForgottenWholeAndTheirAnswersPaidAsPacks) {
     const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
