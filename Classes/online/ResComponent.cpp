@@ -142,10 +142,15 @@ bool ResComponent::buyCoin(int type, int pack, int channel) {
     if (productId.empty() || amount <= 0) return false;
 
     const int exCode = exCodeOf(type, pack);
+    const levelData* player = levelData::getInstace();
     OpenOrders open = savedOpenOrders();
     const OpenOrder& order =
-        addOpenOrder(open, exCode, levelData::getInstace()->specialSaleBuy, stageTools::getSystemTime());
-    saveOpenOrders(open);  // In the frame that sends it: the answer may come to the next run.
+        addOpenOrder(open, exCode, player->specialSaleBuy ? std::optional(player->getPayMaxValue()) : std::nullopt,
+                     stageTools::getSystemTime());
+    saveOpenOrders(open);
+    // On the disk before the store has it: the system may end the game as the store's screen comes up, and the answer
+    // then comes to the next run.
+    engine::store().flush();
     SDKManager::getInstance()->payToBuyCoin(amount, productId, std::to_string(exCode), channel, kStoreRate, order.id);
     showWaitDlg(kStoreWaitSeconds);
     return true;
@@ -176,8 +181,10 @@ void ResComponent::APP_buyCoin(bool ok, const std::string& payload) {
         settleSavedOrder(json::findText(answer, kPurchaseGameOrder), exText ? std::optional(exCode) : std::nullopt, ok);
     if (!ok) return;
 
-    // The tier that the offer showed: only an answer to the offer moves it on.
-    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(player->getPayMaxValue());
+    // The tier that the offer showed, though another offer's answer may have moved it on since: only an answer to the
+    // offer pays it.
+    const double payMaxShown = settled && settled->offerPayMax ? *settled->offerPayMax : player->getPayMaxValue();
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(payMaxShown);
     const bool isOffer = settled && settled->fromOffer && isPack(offer.id) && exCode == exCodeOf(kCreditPack, offer.id);
     const int coins = std::max(ZYL_Helper::json_readInt(answer, "coins", 0), 0);
     if (isOffer) {

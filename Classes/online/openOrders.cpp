@@ -5,9 +5,11 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ZYLILE/core/ZYL_Helper.h"
+#include "shell/Tools.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr char kId[] = "id";
 constexpr char kExCode[] = "ex";
 constexpr char kFromOffer[] = "offer";
 constexpr char kRefused[] = "refused";
+constexpr char kOfferPayMax[] = "payMax";
 
 std::optional<OpenOrder> readOrder(const rapidjson::Value& value) {
     if (!value.IsObject()) return std::nullopt;
@@ -24,13 +27,22 @@ std::optional<OpenOrder> readOrder(const rapidjson::Value& value) {
     const rapidjson::Value* exCode = ZYL_Helper::json_find(value, kExCode);
     const rapidjson::Value* fromOffer = ZYL_Helper::json_find(value, kFromOffer);
     const rapidjson::Value* refused = ZYL_Helper::json_find(value, kRefused);
+    const rapidjson::Value* payMax = ZYL_Helper::json_find(value, kOfferPayMax);
     if (!id || !id->IsString() || id->GetStringLength() == 0 || !exCode || !exCode->IsInt() || !fromOffer ||
         !fromOffer->IsBool() || !refused || !refused->IsBool()) {
         return std::nullopt;
     }
+    std::optional<double> offerPayMax;
+    if (payMax) {
+        offerPayMax = payMax->IsString() ? Tools::parse_double(payMax->GetString()) : std::nullopt;
+        if (!fromOffer->GetBool() || !offerPayMax || !std::isfinite(*offerPayMax) || *offerPayMax < 0) {
+            return std::nullopt;
+        }
+    }
     return OpenOrder{.id = std::string(id->GetString(), id->GetStringLength()),
                      .exCode = exCode->GetInt(),
                      .fromOffer = fromOffer->GetBool(),
+                     .offerPayMax = offerPayMax,
                      .refused = refused->GetBool()};
 }
 
@@ -74,6 +86,10 @@ std::string toText(const OpenOrders& open) {
         writer.Bool(order.fromOffer);
         writer.Key(kRefused);
         writer.Bool(order.refused);
+        if (order.offerPayMax) {
+            writer.Key(kOfferPayMax);
+            writer.String(Tools::double_to_str(*order.offerPayMax).c_str());  // As the player's own is saved.
+        }
         writer.EndObject();
     }
     writer.EndArray();
@@ -81,23 +97,29 @@ std::string toText(const OpenOrders& open) {
     return {buffer.GetString(), buffer.GetSize()};
 }
 
-const OpenOrder& addOpenOrder(OpenOrders& open, int exCode, bool fromOffer, int64_t nowMillis) {
+const OpenOrder& addOpenOrder(OpenOrders& open, int exCode, std::optional<double> offerPayMax, int64_t nowMillis) {
     const int64_t id = std::max(open.nextId, nowMillis);
     open.nextId = id + 1;
     if (open.orders.size() >= kOpenOrdersKept) {
         open.orders.erase(open.orders.begin(), open.orders.end() - (kOpenOrdersKept - 1));
     }
-    return open.orders.emplace_back(OpenOrder{.id = std::to_string(id), .exCode = exCode, .fromOffer = fromOffer});
+    return open.orders.emplace_back(OpenOrder{
+        .id = std::to_string(id), .exCode = exCode, .fromOffer = offerPayMax.has_value(), .offerPayMax = offerPayMax});
 }
 
 std::optional<OpenOrder> settleOpenOrder(OpenOrders& open, const std::optional<std::string>& id,
                                          std::optional<int> exCode, bool approved) {
     auto& orders = open.orders;
+    const auto ofPack = [&](const OpenOrder& o) { return !exCode || o.exCode == *exCode; };
     auto order = orders.end();
     if (id) {
+        // An order of another pack is not the one this answer pays, and waits for its own.
         order = std::ranges::find(orders, *id, &OpenOrder::id);
+        if (order != orders.end() && !ofPack(*order)) order = orders.end();
     } else if (exCode) {
-        order = std::ranges::find_if(orders, [&](const OpenOrder& o) { return o.exCode == *exCode && !o.refused; });
+        order = std::ranges::find_if(orders, [&](const OpenOrder& o) { return ofPack(o) && !o.refused; });
+        // With none other of its pack open, an approval is that of an order refused before, such as a pending payment.
+        if (order == orders.end() && approved) order = std::ranges::find_if(orders, ofPack);
     }
     if (order == orders.end()) return std::nullopt;
 

@@ -12,7 +12,9 @@ struct OpenOrder {
     std::string id;  // The game's own. The Java side echoes it with the answer.
     int exCode = 0;
     bool fromOffer = false;
-    // Only its own id still finds it: a store may yet approve an order it once refused, such as a pending payment.
+    // The player's pay max value as the offer was bought, which chose the offer's tier. Lists of older runs lack it.
+    std::optional<double> offerPayMax{};
+    // A store may yet approve an order it once refused, such as a pending payment.
     bool refused = false;
 };
 
@@ -27,11 +29,12 @@ inline constexpr size_t kOpenOrdersKept = 64;  // Answers that never came, in a 
 std::optional<OpenOrders> readOpenOrders(const std::string& text);
 std::string toText(const OpenOrders& open);
 
-// Beyond the bound the oldest is forgotten. Ids go on from the clock, so that none comes twice even after the list
-// was lost.
-const OpenOrder& addOpenOrder(OpenOrders& open, int exCode, bool fromOffer, int64_t nowMillis);
+// An order of the offer comes with the pay max value that chose its tier. Beyond the bound the oldest is forgotten.
+// Ids go on from the clock, so that none comes twice even after the list was lost.
+const OpenOrder& addOpenOrder(OpenOrders& open, int exCode, std::optional<double> offerPayMax, int64_t nowMillis);
 
-// The order an answer is for: that of its own id, or else the oldest of its pack still open, as a store answers in the
-// order asked. An approval closes it; a refusal marks it refused.
+// The order an answer is for: that of its own id when it is of the answer's pack, or else the oldest of its pack not
+// refused, as a store answers in the order asked; an approval with none such takes the oldest refused. An approval
+// closes it; a refusal marks it refused.
 std::optional<OpenOrder> settleOpenOrder(OpenOrders& open, const std::optional<std::string>& id,
                                          std::optional<int> exCode, bool approved);

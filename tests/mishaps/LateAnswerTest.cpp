@@ -18,14 +18,18 @@
 
 namespace {
 
+// When the system ends the game: as the store's screen comes up, or once the frame that sent the order has ended.
+enum class KillWhen { kOrderReachesTheStore, kFrameEnds };
+
 // The store's screen: it takes the order and says nothing.
 class StoreScreen : public JavaSide {
 public:
-    explicit StoreScreen(int pipe) : m_pipe(pipe) {}
+    StoreScreen(int pipe, KillWhen when) : m_pipe(pipe), m_when(when) {}
 
     void postMsgFromC(int id, const std::string& payload) override {
         if (id != kMsgPurchase) return;
         if (write(m_pipe, payload.data(), payload.size()) != std::ssize(payload)) abort();
+        if (m_when == KillWhen::kOrderReachesTheStore) raise(SIGKILL);
         ordered = true;
     }
 
@@ -33,14 +37,15 @@ public:
 
 private:
     int m_pipe;
+    KillWhen m_when;
 };
 
-// Buys the offer and is killed as soon as the frame that sent the order has ended.
-[[noreturn]] void buyOfferAndDie(const std::string& folder, int pipe) {
+// Buys the offer and is killed before its answer comes.
+[[noreturn]] void buyOfferAndDie(const std::string& folder, int pipe, KillWhen when) {
     MapGame game({.launch = false, .dataFolder = folder});
     game.launch();
     game.arrive();
-    StoreScreen store(pipe);
+    StoreScreen store(pipe, when);
     plat_connect(&store);
     game.press("btn_specialSale.png");
     game.afterFrame = [&] {
@@ -53,11 +58,11 @@ private:
 }
 
 // What the child sent to the store.
-std::string orderPlacedByAKilledRun(const std::string& folder) {
+std::string orderPlacedByAKilledRun(const std::string& folder, KillWhen when) {
     int pipe[2];
     if (pipe2(pipe, O_CLOEXEC) != 0) return "";
     const pid_t child = fork();
-    if (child == 0) buyOfferAndDie(folder, pipe[1]);
+    if (child == 0) buyOfferAndDie(folder, pipe[1], when);
     close(pipe[1]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -69,10 +74,12 @@ std::string orderPlacedByAKilledRun(const std::string& folder) {
     return order;
 }
 
-TEST(LateAnswer, AnOfferAnsweredOnlyAfterAKillIsPaidAsTheOffer) {
+class LateAnswer : public testing::TestWithParam<KillWhen> {};
+
+TEST_P(LateAnswer, AnOfferAnsweredOnlyAfterAKillIsPaidAsTheOffer) {
     const TempFolder folder;
     { const MapGame earlier({.saved = {{"save_gold", "1000"}}, .dataFolder = folder.path()}); }
-    const rapidjson::Document order = json::parseObject(orderPlacedByAKilledRun(folder.path()));
+    const rapidjson::Document order = json::parseObject(orderPlacedByAKilledRun(folder.path(), GetParam()));
     ASSERT_TRUE(order.IsObject());
 
     MapGame game({.launch = false, .dataFolder = folder.path()});
@@ -90,5 +97,11 @@ TEST(LateAnswer, AnOfferAnsweredOnlyAfterAKillIsPaidAsTheOffer) {
     EXPECT_TRUE(game.restsAt(credits + offer.credits));
     EXPECT_DOUBLE_EQ(levelData::getInstace()->getPayMaxValue(), offer.fullPrice);
 }
+
+INSTANTIATE_TEST_SUITE_P(, LateAnswer, testing::Values(KillWhen::kOrderReachesTheStore, KillWhen::kFrameEnds),
+                         [](const auto& test) {
+                             return test.param == KillWhen::kFrameEnds ? "KilledAfterTheFrame"
+                                                                       : "KilledAsTheStoreOpens";
+                         });
 
 }  // namespace

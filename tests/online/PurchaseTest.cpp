@@ -228,6 +228,8 @@ std::vector<AnswerCase> answerCases() {
         {"ShopRefusedThenOfferApproved", {kPlaceShop, kPlaceOffer, kRefuseShop, kApproveOffer}, true, false, true},
         {"OfferRefusedThenApproved", {kPlaceOffer, kRefuseOffer, kApproveOffer}, true, false, true},
         {"WithoutIdsInTheOrderAsked", {kPlaceOffer, kPlaceShop, kRefuseOffer, kApproveShop}, false, true, false},
+        {"WithoutIdsShopRefusedThenOffer", {kPlaceShop, kPlaceOffer, kRefuseShop, kApproveOffer}, false, false, true},
+        {"WithoutIdsOfferRefusedThenApproved", {kPlaceOffer, kRefuseOffer, kApproveOffer}, false, false, true},
     };
     std::vector<AnswerCase> all;
     for (const AnswerCase& c : cases) {
@@ -243,6 +245,40 @@ INSTANTIATE_TEST_SUITE_P(, Answers, testing::ValuesIn(answerCases()), [](const a
     const int restartAfter = test.param.restartAfter;
     return std::string(test.param.name) + (restartAfter < 0 ? "" : "_RestartAfter" + std::to_string(restartAfter + 1));
 });
+
+// The offer stays on screen until its answer comes, so it can be bought again meanwhile.
+TEST_F(Purchase, AnOfferBoughtTwiceBeforeItsAnswersIsPaidTwiceAtTheTierItShowed) {
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    ASSERT_NE(gameData::getInstance()->getSpecialSale(offer.fullPrice).id, offer.id) << "the next tier is another pack";
+    std::vector<SentOrder> sent;
+    for (int i = 0; i < 2; ++i) {
+        placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+        sent.push_back(sentOrder());
+    }
+    for (const SentOrder& order : sent) {
+        storeApproves(answerTo(order, order.gameOrder));
+        EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
+        restart();
+    }
+    EXPECT_EQ(creditsGained(), 2 * offer.credits);
+    EXPECT_DOUBLE_EQ(player().getPayMaxValue(), 2 * offer.fullPrice);
+}
+
+TEST_F(Purchase, AnAnswerThatNamesAnOrderOfAnotherPackLeavesThatOrderOpen) {
+    const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    const SentOrder offerOrder = sentOrder();
+    SentOrder gems = {.gameOrder = offerOrder.gameOrder, .money = 12, .ex = "6"};
+    storeApproves(answerTo(gems, "gems"));
+    storeRefuses(answerTo(gems, "gems"));
+    EXPECT_EQ(gemsGained(), 12) << "paid as the pack it names";
+    EXPECT_EQ(creditsGained(), 0);
+    EXPECT_THAT(heard->take(), IsEmpty());
+
+    storeApproves(answerTo(offerOrder, "offer"));
+    EXPECT_EQ(creditsGained(), offer.credits);
+    EXPECT_THAT(heard->take(), ElementsAre("notify_half_buy:"));
+}
 
 TEST_F(Purchase, DamagedOpenOrdersAreForgottenWholeAndTheirAnswersPaidAsPacks) {
     const specialSaleInfo offer = gameData::getInstance()->getSpecialSale(0);
@@ -267,6 +303,9 @@ TEST_F(Purchase, DamagedOpenOrdersAreForgottenWholeAndTheirAnswersPaidAsPacks) {
         {"more than are kept", toText(tooMany)},
         {"no next id", "{" + whole.substr(whole.find(R"("orders")"))},
         {"a next id with no successor", R"({"next":9223372036854775807)" + whole.substr(whole.find(R"(,"orders")"))},
+        {"an offer's tier that is no number",
+         withAnother(R"({"id":"9","ex":0,"offer":true,"refused":false,"payMax":"4x"})")},
+        {"a tier on a shop order", withAnother(R"({"id":"9","ex":0,"offer":false,"refused":false,"payMax":"0"})")},
     };
     int64_t credits = 0;
     for (const auto& c : cases) {
@@ -278,9 +317,17 @@ TEST_F(Purchase, DamagedOpenOrdersAreForgottenWholeAndTheirAnswersPaidAsPacks) {
     EXPECT_EQ(log.count("open orders cannot be read"), std::size(cases));
     EXPECT_THAT(heard->take(), IsEmpty());
 
-    placeOrder({.packType = ResComponent::kCreditPack, .pack = offer.id, .isSpecialOffer = true});
+    const std::string tier = R"(,"payMax":"0")";
+    ASSERT_THAT(whole, testing::HasSubstr(tier));
+    engine::store().setString("open_orders", std::string(whole).erase(whole.find(tier), tier.size()));
+    restart();
+    storeApproves(answerTo(sent, "from a run that did not note the tier"));
+    EXPECT_EQ(creditsGained(), credits += offer.credits) << "the offer's tier is then the player's";
+
+    const specialSaleInfo next = gameData::getInstance()->getSpecialSale(player().getPayMaxValue());
+    placeOrder({.packType = ResComponent::kCreditPack, .pack = next.id, .isSpecialOffer = true});
     storeApproves(answerTo(sentOrder(), "after"));
-    EXPECT_EQ(creditsGained(), credits + offer.credits) << "the next order starts a sound list";
+    EXPECT_EQ(creditsGained(), credits + next.credits) << "the next order starts a sound list";
 }
 
 TEST_F(Purchase, AtMostTheNewestOrdersAreKeptOpen) {

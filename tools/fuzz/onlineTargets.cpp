@@ -173,7 +173,7 @@ void feedOpenOrders(const std::string& bytes) {
     expect(readOpenOrders(written).has_value() && toText(*readOpenOrders(written)) == written,
            "a list reads back as it was written");
     settleOpenOrder(*open, std::nullopt, 0, false);
-    addOpenOrder(*open, 0, true, 0);
+    addOpenOrder(*open, 0, 0.0, 0);
     expect(open->orders.size() <= kOpenOrdersKept && readOpenOrders(toText(*open)).has_value(),
            "a list stays readable as orders come and go");
 }
