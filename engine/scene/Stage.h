@@ -24,6 +24,8 @@ public:
     void showModal(Node* modal);
     void closeModal();
     Node* modal() const { return modals_.empty() ? nullptr : modals_.front().get(); }
+    // The one that shows last.
+    Node* lastModal() const { return modals_.empty() ? nullptr : modals_.back().get(); }
 
     // --- Screen
 

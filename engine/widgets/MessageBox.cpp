@@ -93,8 +93,9 @@ private:
 
 void showMessageBox(const std::string& message, const std::string& title) {
     const std::string text = title.empty() ? message : title + "\n\n" + message;
-    const auto* standing = dynamic_cast<const MessageBox*>(stage().modal());
-    if (!standing || standing->text() != text) stage().showModal(make<MessageBox>(text));
+    // Against the last in line, which the new one would follow.
+    const auto* before = dynamic_cast<const MessageBox*>(stage().lastModal());
+    if (!before || before->text() != text) stage().showModal(make<MessageBox>(text));
 }
 
 }  // namespace engine

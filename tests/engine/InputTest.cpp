@@ -100,6 +100,14 @@ TEST_F(Input, AMessageBoxTakesAllInputUntilItIsClosed) {
     EXPECT_EQ(heard, "");
     tap({5, 5});
     EXPECT_EQ(heard, "g");
+
+    // One waiting its turn is not queued again either.
+    showMessageBox("Connect Failed!");
+    showMessageBox("Disk full");
+    showMessageBox("Disk full");
+    for (int closing = 0; closing < 2; ++closing) stage().releaseKey(Key::Back);
+    tap({5, 5});
+    EXPECT_EQ(heard, "gg");
 }
 
 TEST_F(Input, AScrollViewCoastsSpringsBackAndDoesNotSwallow) {

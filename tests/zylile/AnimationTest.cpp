@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "ZYLILE/actions/GameAction_Helper.h"
 #include "ZYLILE/actions/GameActions.h"
 #include "ZYLILE/views/Game_UI_Armature.h"
@@ -48,6 +50,17 @@ protected:
         auto* walker = scene().addChild(engine::create<ZYL_UI_FrameAni>());
         walker->setType(1, fill);
         return walker;
+    }
+
+    // Set 1 becomes one that loops over `count` frames from f`start`, last first.
+    static void replaceSetOne(int start, int count) {
+        auto replacement = std::make_unique<ZYL_UI_SpriteFrameSet>();
+        replacement->setSetID(1);
+        replacement->addFrame("f%02d", start, count);
+        std::vector<int> frames(static_cast<size_t>(count));
+        std::ranges::generate(frames, [next = count]() mutable { return --next; });
+        replacement->pushStatus(frames, 0.25f, true);
+        ZYL_UI_Mgr_SpriteFrameSet::getInstance()->add(std::move(replacement));
     }
 
     // The last digit of the frame after each step, or "-" once the sprite has left.
@@ -104,11 +117,7 @@ TEST_F(FrameAnimation, AReplacedSetTakesOnlyItsOwnFramesFromTheCache) {
     auto* walker = scene().addChild(engine::create<ZYL_UI_FrameAni>());
     walker->setTypeEx(1, firstTwo);
 
-    auto replacement = std::make_unique<ZYL_UI_SpriteFrameSet>();
-    replacement->setSetID(1);
-    replacement->addFrame("f%02d", 3, 1);
-    replacement->pushStatus({0}, 0.25f, true);
-    ZYL_UI_Mgr_SpriteFrameSet::getInstance()->add(std::move(replacement));
+    replaceSetOne(3, 1);
     EXPECT_NE(cache.find("red"), nullptr) << "another sheet";
     EXPECT_NE(cache.find("f03"), nullptr) << "a frame of the same sheet that the set did not take";
     EXPECT_EQ(cache.find("f01"), nullptr);
@@ -121,16 +130,24 @@ TEST_F(FrameAnimation, AReplacedSetTakesOnlyItsOwnFramesFromTheCache) {
 
 TEST_F(FrameAnimation, ASetReplacedByOneOfTheSameFramesLeavesThemToIt) {
     const ZYL_UI_FrameAni* walker = addWalker();
-    auto replacement = std::make_unique<ZYL_UI_SpriteFrameSet>();
-    replacement->setSetID(1);
-    replacement->addFrame("f%02d", 2, 2);
-    replacement->pushStatus({1, 0}, 0.25f, true);
-    ZYL_UI_Mgr_SpriteFrameSet::getInstance()->add(std::move(replacement));
+    replaceSetOne(2, 2);
 
     EXPECT_EQ(engine::frameCache().find("f01"), nullptr) << "the old set's own";
     EXPECT_EQ(film(*walker, 2), "23");
     for (const char* name : {"f02", "f03"}) EXPECT_NE(engine::Sprite::fromFrame(name)->frame(), nullptr) << name;
     EXPECT_EQ(count("no loaded sheet has this frame"), 0);
+}
+
+// Two sets of the same sheet share its frames: one that is replaced leaves them to the other.
+TEST_F(FrameAnimation, AReplacedSetLeavesTheFramesAnotherSetHolds) {
+    addWalker();
+    auto* other = scene().addChild(engine::create<ZYL_UI_FrameAni>());
+    other->setType(2, fill);
+    replaceSetOne(3, 1);
+
+    for (const char* name : {"f01", "f02", "f03"}) EXPECT_NE(engine::Sprite::fromFrame(name)->frame(), nullptr) << name;
+    EXPECT_EQ(count("no loaded sheet has this frame"), 0);
+    EXPECT_EQ(film(*other, 2), "21");
 }
 
 TEST_F(FrameAnimation, OnlyAPatternWithOneIntegerReachesPrintf) {

@@ -57,8 +57,8 @@ ZYL_UI_SpriteFrameSet::~ZYL_UI_SpriteFrameSet() {
     uncacheFrames(nullptr);
 }
 
-void ZYL_UI_SpriteFrameSet::giveWayTo(const ZYL_UI_SpriteFrameSet& successor) {
-    uncacheFrames(&successor);
+void ZYL_UI_SpriteFrameSet::giveWayTo(const std::function<bool(const SpriteFrame&)>& stillHeld) {
+    uncacheFrames(stillHeld);
     m_pFrames.clear();
 }
 
@@ -66,12 +66,12 @@ bool ZYL_UI_SpriteFrameSet::holds(const SpriteFrame& frame) const {
     return std::ranges::any_of(m_pFrames, [&frame](const auto& held) { return held.get() == &frame; });
 }
 
-void ZYL_UI_SpriteFrameSet::uncacheFrames(const ZYL_UI_SpriteFrameSet* keeper) {
+void ZYL_UI_SpriteFrameSet::uncacheFrames(const std::function<bool(const SpriteFrame&)>& stillHeld) {
     auto* cache = engine::findService<engine::FrameCache>();
     if (!cache) return;
     for (const auto& frame : m_pFrames) {
         // A name may stand for another frame by now, or a picture file's frame was never in the cache.
-        if (cache->find(frame->name()) != frame.get() || (keeper && keeper->holds(*frame))) continue;
+        if (cache->find(frame->name()) != frame.get() || (stillHeld && stillHeld(*frame))) continue;
         cache->removeFrame(frame->name());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,10 @@ public:
     ZYL_UI_SpriteFrameSet& operator=(const ZYL_UI_SpriteFrameSet&) = delete;
     // Also takes its frames out of the engine's frame cache; their sheets load them again when added.
     ~ZYL_UI_SpriteFrameSet();
-    // Takes its frames out of the cache but for those `successor` holds too, which a sprite may still look up by
-    // name. It holds no frames after.
-    void giveWayTo(const ZYL_UI_SpriteFrameSet& successor);
+    // Takes its frames out of the cache but for those that are `stillHeld` elsewhere, which a sprite may still look
+    // up by name. It holds no frames after.
+    void giveWayTo(const std::function<bool(const engine::SpriteFrame&)>& stillHeld);
+    bool holds(const engine::SpriteFrame& frame) const;
 
     void setSetID(int id) { m_nSetID = id; }
     int getSetID() const { return m_nSetID; }
@@ -69,8 +71,7 @@ private:
     using FindFrame = engine::SpriteFrame* (*)(const std::string& name);
 
     bool addNumberedFrames(const std::string& pattern, int start, int count, FindFrame find);
-    bool holds(const engine::SpriteFrame& frame) const;
-    void uncacheFrames(const ZYL_UI_SpriteFrameSet* keeper);
+    void uncacheFrames(const std::function<bool(const engine::SpriteFrame&)>& stillHeld);
     const ZYL_UI_AniStatus_FrameInfo* statusOf(const ZYL_UI_AniInfo* state) const;
 
     std::vector<engine::Ptr<engine::SpriteFrame>> m_pFrames;
