@@ -22,13 +22,17 @@ const Record& entry(const std::vector<Record>& table, int index, const char* tab
     return kEmpty;
 }
 
+// Whether the records of a table may name their place, as the levels do by their id.
+enum class Places { unnamed, named };
+
 // Every record of the elements, or nothing when one of them is spoiled.
 template <class Record>
 std::optional<std::vector<Record>> readRecords(const xmlTable& table, const std::vector<xmlElement>& elements,
-                                               Record (*read)(xmlRecord&)) {
+                                               Record (*read)(xmlRecord&), Places places = Places::unnamed) {
     std::vector<Record> records;
     for (const xmlElement& element : elements) {
         xmlRecord values(table, element);
+        if (places == Places::named) values.standsAt(records.size());
         records.push_back(read(values));
         if (!values.finish()) return std::nullopt;
     }
@@ -37,19 +41,22 @@ std::optional<std::vector<Record>> readRecords(const xmlTable& table, const std:
 
 // Nothing when the file does not parse or a record of it is spoiled.
 template <class Record>
-std::optional<std::vector<Record>> loadRecords(const std::string& file, Record (*read)(xmlRecord&)) {
+std::optional<std::vector<Record>> loadRecords(const std::string& file, Record (*read)(xmlRecord&),
+                                               Places places = Places::unnamed) {
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
-    return readRecords(*table, table->rows(), read);
+    return readRecords(*table, table->rows(), read, places);
 }
 
 // Each row a list of counts, at least `fewest` long.
-std::optional<std::vector<std::vector<int>>> loadCountRows(const std::string& file, size_t fewest) {
+std::optional<std::vector<std::vector<int>>> loadCountRows(const std::string& file, size_t fewest,
+                                                           Places places = Places::unnamed) {
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
     std::vector<std::vector<int>> rows;
     for (const xmlElement& row : table->rows()) {
         xmlRecord values(*table, row);
+        if (places == Places::named) values.standsAt(rows.size());
         rows.push_back(values.counts(fewest));
         if (!values.finish()) return std::nullopt;
     }
@@ -164,7 +171,7 @@ void gameData::loadPeiLvData(const std::string& file, int machine) {
 }
 
 void gameData::loadLevelGold(const std::string& file) {
-    replaceOrEmpty(m_betLadders, loadCountRows(file, 1));
+    replaceOrEmpty(m_betLadders, loadCountRows(file, 1, Places::named));
 }
 
 void gameData::loadLevelIcon(const std::string& file) {
@@ -258,7 +265,7 @@ int gameData::getDiffWinlv(const std::string& key) const {
 
 void gameData::loadupLevelExp(const std::string& file) {
     const auto readLevel = [](xmlRecord& values) { return LevelRow{values.count(), values.count(), values.count()}; };
-    append(m_levels, loadRecords<LevelRow>(file, readLevel));
+    append(m_levels, loadRecords<LevelRow>(file, readLevel, Places::named));
 }
 
 void gameData::loadColor(const std::string& file) {

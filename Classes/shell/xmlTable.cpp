@@ -109,6 +109,11 @@ int xmlRecord::keyCount() {
     return 0;
 }
 
+void xmlRecord::standsAt(size_t place) {
+    if (m_record.key.empty() || Tools::parse_int(m_record.key) == static_cast<int>(place)) return;
+    fault(m_record, fmt::format("<{}> \"{}\" stands in place {}", m_record.name, m_record.key, place));
+}
+
 bool xmlRecord::finish() const {
     std::string fault = m_fault;
     int line = m_faultLine;

@@ -48,6 +48,9 @@ public:
     std::vector<int> counts(size_t fewest);
     // The record's first attribute, as a count.
     int keyCount();
+    // For a table whose records may name their place by their first attribute: one left out would hand its place to
+    // the next, so a record that names another place spoils the table.
+    void standsAt(size_t place);
 
     // True when every value read was there and right; otherwise logs the first fault and gives false.
     [[nodiscard]] bool finish() const;

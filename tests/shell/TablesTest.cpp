@@ -125,13 +125,29 @@ TEST_F(Tables, ARecordThatIsShortBlankOrNotANumberSpoilsTheWholeTable) {
                                        replaced("99999999999")};
         for (const std::string& values : spoiled) {
             SCOPED_TRACE(values);
-            load(record(repeated("8", c.values)) + record(values) + record(replaced("9")));
+            load(record(repeated("8", c.values), "0") + record(values, "1") + record(replaced("9"), "2"));
             EXPECT_EQ(c.valueAt(0), c.keepsWhatItHad ? 7 : 0);
             EXPECT_EQ(c.valueAt(1), 0);
         }
         EXPECT_EQ(lines.count("table.xml:2: "), std::ssize(spoiled));
         EXPECT_EQ(lines.count("nothing of the file is taken"), std::ssize(spoiled));
     }
+}
+
+// The levels name their place: a level left out must not hand its needs, rewards and bets to the one below it.
+TEST_F(Tables, ALevelInAnotherPlaceThanItsNumberSpoilsTheLevels) {
+    tables.loadLevelGold(file(record("50 100", "0") + record("60", "") + record("70 140", "2")));
+    EXPECT_THAT(tables.getLevelGold(2), ElementsAre(70, 140)) << "a level may leave its number out";
+    tables.loadupLevelExp(file(record("400 0 11000", "0") + record("1400 1300 12000", "") + record("3300 1 1", "2")));
+    EXPECT_EQ(tables.getLevelTimeGold(2), 1);
+    EXPECT_THAT(log.lines(), ElementsAre());
+
+    tables.loadLevelGold(file(record("50 100", "0") + record("70 140", "2")));
+    EXPECT_TRUE(tables.getLevelGold(1).empty());
+    gameData fresh;
+    fresh.loadupLevelExp(file(record("400 0 11000", "0") + record("3300 1700 12000", "2")));
+    EXPECT_EQ(fresh.getLevelTimeGold(1), 0);
+    EXPECT_EQ(log.count("table.xml:2: <r> \"2\" stands in place 1, so nothing of the file is taken"), 2);
 }
 
 // Counts are never negative; a few values, such as the tuning and the rows of a line, may be.
