@@ -5,7 +5,6 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "ZYLILE/core/ZYL_Helper.h"
@@ -35,7 +34,7 @@ std::optional<OpenOrder> readOrder(const rapidjson::Value& value) {
     std::optional<double> offerPayMax;
     if (payMax) {
         offerPayMax = payMax->IsString() ? Tools::parse_double(payMax->GetString()) : std::nullopt;
-        if (!fromOffer->GetBool() || !offerPayMax || !std::isfinite(*offerPayMax) || *offerPayMax < 0) {
+        if (!fromOffer->GetBool() || !offerPayMax || *offerPayMax < 0) {
             return std::nullopt;
         }
     }

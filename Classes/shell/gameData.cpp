@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "shell/Tools.h"
@@ -25,10 +27,10 @@ const Record& entry(const std::vector<Record>& table, int index, const char* tab
 // Whether the records of a table may name their place, as the levels do by their id.
 enum class Places { unnamed, named };
 
-// Every record of the elements, or nothing when one of them is spoiled.
-template <class Record>
+// Every record of the elements, or nothing when one of them is spoiled. `read` takes the values of one record.
+template <class Read, class Record = std::invoke_result_t<Read&, xmlRecord&>>
 std::optional<std::vector<Record>> readRecords(const xmlTable& table, const std::vector<xmlElement>& elements,
-                                               Record (*read)(xmlRecord&), Places places = Places::unnamed) {
+                                               Read read, Places places = Places::unnamed) {
     std::vector<Record> records;
     for (const xmlElement& element : elements) {
         xmlRecord values(table, element);
@@ -40,9 +42,8 @@ std::optional<std::vector<Record>> readRecords(const xmlTable& table, const std:
 }
 
 // Nothing when the file does not parse or a record of it is spoiled.
-template <class Record>
-std::optional<std::vector<Record>> loadRecords(const std::string& file, Record (*read)(xmlRecord&),
-                                               Places places = Places::unnamed) {
+template <class Read, class Record = std::invoke_result_t<Read&, xmlRecord&>>
+std::optional<std::vector<Record>> loadRecords(const std::string& file, Read read, Places places = Places::unnamed) {
     const auto table = xmlTable::load(file);
     if (!table) return std::nullopt;
     return readRecords(*table, table->rows(), read, places);
@@ -51,16 +52,8 @@ std::optional<std::vector<Record>> loadRecords(const std::string& file, Record (
 // Each row a list of counts, at least `fewest` long.
 std::optional<std::vector<std::vector<int>>> loadCountRows(const std::string& file, size_t fewest,
                                                            Places places = Places::unnamed) {
-    const auto table = xmlTable::load(file);
-    if (!table) return std::nullopt;
-    std::vector<std::vector<int>> rows;
-    for (const xmlElement& row : table->rows()) {
-        xmlRecord values(*table, row);
-        if (places == Places::named) values.standsAt(rows.size());
-        rows.push_back(values.counts(fewest));
-        if (!values.finish()) return std::nullopt;
-    }
-    return rows;
+    return loadRecords(
+        file, [fewest](xmlRecord& values) { return values.counts(fewest); }, places);
 }
 
 std::optional<std::vector<int>> loadFirstGroup(const std::string& file, int machine, size_t fewest) {
@@ -265,7 +258,7 @@ int gameData::getDiffWinlv(const std::string& key) const {
 
 void gameData::loadupLevelExp(const std::string& file) {
     const auto readLevel = [](xmlRecord& values) { return LevelRow{values.count(), values.count(), values.count()}; };
-    append(m_levels, loadRecords<LevelRow>(file, readLevel, Places::named));
+    append(m_levels, loadRecords(file, readLevel, Places::named));
 }
 
 void gameData::loadColor(const std::string& file) {

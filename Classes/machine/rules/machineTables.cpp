@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace rules {
 namespace {
 
@@ -23,7 +25,7 @@ Fault linesFault(const MachineTables& tables) {
     const size_t played = tables.linesFor(shape.reels).size();
     if (played == 0) return "no pay lines";
     // The screen tells the player how many lines are played.
-    if (std::ssize(tables.linesFor(shape.reels)) != shape.lineCount) {
+    if (std::cmp_not_equal(played, shape.lineCount)) {
         return fmt::format("{} lines to play but {} in the table", shape.lineCount, played);
     }
     for (int run = kShortestRun; run <= shape.reels; ++run) {
