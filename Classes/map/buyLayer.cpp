@@ -24,8 +24,8 @@ constexpr int kZDialog = 10;
 constexpr float kLeaveDelay = 0.1f;
 constexpr int kBestValueRow = 5;
 constexpr int kMostPopularRow = 3;
-// On the stripe of a row, left of its price box.
-constexpr Vec2 kClosedLinePosition{421, 340};
+// Across the middle of the panel, where the rows would be.
+constexpr float kClosedLineY = 340;
 constexpr float kClosedLineScale = 0.6f;
 constexpr float kClosedLineWidth = 690;
 constexpr const char* kClosedText = "Nothing to buy just now. Please try again later.";
@@ -48,7 +48,7 @@ bool buyLayer::initShop(buyShopType type) {
     m_type = type;
     Sprite& panel = openPanel(kPanelSize);
     const float middle = panel.width() / 2;
-    addSprite(panel, "buybackline.png", {middle, panel.height() - 129});
+    m_rowsBackdrop = addSprite(panel, "buybackline.png", {middle, panel.height() - 129});
     m_creditsTab = addTaggedButton(panel, "buycredits_d.png", {257, 550}, kTagCreditsTab);
     m_gemsTab = addTaggedButton(panel, "buygame.png", {730, 550}, kTagGemsTab);
     addCloseButton(panel, kTagClose);
@@ -59,7 +59,7 @@ bool buyLayer::initShop(buyShopType type) {
     // The badges praise a pack, so they go with its row.
     m_rows[kBestValueRow].parts.push_back(addSprite(panel, "bestbuy.png", {panel.width() + kBadgeOverhang, 462}));
     m_rows[kMostPopularRow].parts.push_back(addSprite(panel, "mostbuy.png", {panel.width() + kBadgeOverhang, 338}));
-    m_closedLine = addLabel(panel, kWhiteFont, kClosedText, kClosedLinePosition);
+    m_closedLine = addLabel(panel, kWhiteFont, kClosedText, {middle, kClosedLineY});
     fitToWidth(*m_closedLine, kClosedLineWidth, kClosedLineScale);
 
     setShopType(type);
@@ -111,6 +111,8 @@ void buyLayer::setShopType(buyShopType type) {
         row.caption->setText(packShown.caption);
         row.icon->setFrame(fmt::format("shopgoldtype{}_{}.png", static_cast<int>(type), packShown.picture));
     }
+    // Without packs, the stripes and price boxes of the rows would stand empty.
+    m_rowsBackdrop->setVisible(packCount() > 0);
     m_closedLine->setVisible(packCount() == 0);
     // The row stays chosen, unless this kind has no pack for it.
     const int topRow = std::min(packCount(), kRowCount) - 1;

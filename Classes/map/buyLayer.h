@@ -61,5 +61,6 @@ private:
     engine::Button* m_creditsTab = nullptr;
     engine::Button* m_gemsTab = nullptr;
     engine::Button* m_buyButton = nullptr;
+    engine::Sprite* m_rowsBackdrop = nullptr;
     engine::Label* m_closedLine = nullptr;  // When the table gives no packs.
 };
